@@ -1,0 +1,327 @@
+#include "ContentLoader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace rt {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Where in the content a value lies, for error messages.
+struct Where {
+    std::string file;
+    std::string symbol;
+    std::string item;
+
+    [[noreturn]] void fail(const std::string& field, const std::string& what) const {
+        std::ostringstream s;
+        s << file;
+        if (!symbol.empty()) s << ": symbol '" << symbol << "'";
+        if (!item.empty()) s << ": " << item;
+        s << ": field '" << field << "': " << what;
+        throw ContentError(s.str());
+    }
+};
+
+json readJson(const fs::path& p, const std::string& shown, std::uintmax_t& bytes) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw ContentError(shown + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    bytes += ss.str().size();
+    try {
+        return json::parse(ss.str());
+    } catch (const json::parse_error& e) {
+        throw ContentError(shown + ": not valid JSON (" + std::string(e.what()) + ")");
+    }
+}
+
+void onlyKeys(const json& j, const std::set<std::string>& allowed, const Where& w) {
+    for (auto& [k, v] : j.items())
+        if (!allowed.count(k)) w.fail(k, "unknown field");
+}
+
+double number(const json& j, const char* key, const Where& w) {
+    if (!j.contains(key)) w.fail(key, "missing");
+    if (!j[key].is_number()) w.fail(key, "expected a number");
+    return j[key].get<double>();
+}
+
+std::optional<double> optNumber(const json& j, const char* key, const Where& w) {
+    if (!j.contains(key)) return std::nullopt;
+    if (!j[key].is_number()) w.fail(key, "expected a number");
+    return j[key].get<double>();
+}
+
+std::optional<bool> optBool(const json& j, const char* key, const Where& w) {
+    if (!j.contains(key)) return std::nullopt;
+    if (!j[key].is_boolean()) w.fail(key, "expected true or false");
+    return j[key].get<bool>();
+}
+
+std::string text(const json& j, const char* key, const Where& w) {
+    if (!j.contains(key)) w.fail(key, "missing");
+    if (!j[key].is_string()) w.fail(key, "expected a text");
+    return j[key].get<std::string>();
+}
+
+uint32_t colour(const json& j, const char* key, const Where& w, uint32_t def) {
+    if (!j.contains(key)) return def;
+    if (!j[key].is_string()) w.fail(key, "expected a colour like \"#RRGGBB\" or \"#AARRGGBB\"");
+    std::string s = j[key];
+    bool ok = s.size() == 7 || s.size() == 9;
+    ok = ok && s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!ok) w.fail(key, "expected a colour like \"#RRGGBB\" or \"#AARRGGBB\"");
+    uint32_t v = static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+    return s.size() == 7 ? (0xFF000000u | v) : v;
+}
+
+Props readProps(const json& j, const Where& w) {
+    Props p;
+    p.x = optNumber(j, "x", w);
+    p.y = optNumber(j, "y", w);
+    p.scaleX = optNumber(j, "scaleX", w);
+    p.scaleY = optNumber(j, "scaleY", w);
+    if (auto s = optNumber(j, "scale", w)) p.scaleX = p.scaleY = s;
+    p.rotation = optNumber(j, "rotation", w);
+    p.alpha = optNumber(j, "alpha", w);
+    p.visible = optBool(j, "visible", w);
+    return p;
+}
+
+const std::set<std::string> kPlacementKeys = {
+    "name", "symbol", "art", "text", "rect", "empty", "frames", "x", "y", "scaleX", "scaleY", "scale",
+    "rotation", "alpha", "visible", "width", "height", "size", "color", "align", "bold", "keys", "mouse",
+    "mouseChildren", "doubleTap", "blend", "clip", "pose"};
+const std::set<std::string> kKeyKeys = {"frame", "x", "y", "scaleX", "scaleY", "scale", "rotation", "alpha", "visible", "tween"};
+
+void readSpan(const json& j, Placement& p, int frames, const Where& w) {
+    p.from = 1, p.to = frames;
+    if (!j.contains("frames")) return;
+    const json& f = j["frames"];
+    if (f.is_number_integer()) p.from = p.to = f.get<int>();
+    else if (f.is_array() && f.size() == 2 && f[0].is_number_integer() && f[1].is_number_integer())
+        p.from = f[0].get<int>(), p.to = f[1].get<int>();
+    else w.fail("frames", "expected a frame number or [from, to]");
+    if (p.from < 1 || p.to > frames || p.from > p.to)
+        w.fail("frames", "span " + std::to_string(p.from) + ".." + std::to_string(p.to) + " is not within 1.." +
+                             std::to_string(frames));
+}
+
+void readKind(const json& j, Placement& p, const Where& w) {
+    int kinds = j.contains("symbol") + j.contains("art") + j.contains("text") + j.contains("rect") + j.contains("empty");
+    if (kinds != 1) w.fail("symbol", "a child needs exactly one of symbol, art, text, rect or empty");
+    if (j.contains("symbol")) {
+        p.kind = PlacementKind::Clip;
+        p.symbol = text(j, "symbol", w);
+    } else if (j.contains("art")) {
+        p.kind = PlacementKind::Art;
+        p.art = text(j, "art", w);
+        p.width = number(j, "width", w), p.height = number(j, "height", w);
+    } else if (j.contains("text")) {
+        p.kind = PlacementKind::Text;
+        p.text = text(j, "text", w);
+        p.width = number(j, "width", w), p.height = number(j, "height", w);
+        p.fontSize = optNumber(j, "size", w).value_or(24);
+        p.bold = optBool(j, "bold", w).value_or(false);
+        std::string a = j.value("align", std::string("left"));
+        if (a == "left") p.align = Align::Left;
+        else if (a == "center") p.align = Align::Center;
+        else if (a == "right") p.align = Align::Right;
+        else w.fail("align", "expected left, center or right");
+    } else if (j.contains("rect")) {
+        p.kind = PlacementKind::Rect;
+        if (!j["rect"].is_boolean()) w.fail("rect", "expected true");
+        p.width = number(j, "width", w), p.height = number(j, "height", w);
+    } else {
+        p.kind = PlacementKind::Empty;
+    }
+    p.color = colour(j, "color", w, 0xFF000000);
+}
+
+void readKeys(const json& j, Placement& p, const Where& w) {
+    if (!j.contains("keys")) return;
+    if (!j["keys"].is_array()) w.fail("keys", "expected a list of keyframes");
+    Props folded;
+    int last = 0;
+    for (auto& k : j["keys"]) {
+        if (!k.is_object()) w.fail("keys", "a keyframe must be an object");
+        onlyKeys(k, kKeyKeys, w);
+        Keyframe key;
+        double f = number(k, "frame", w);
+        key.frame = static_cast<int>(f);
+        if (key.frame != f || key.frame < p.from || key.frame > p.to || key.frame <= last)
+            w.fail("keys", "keyframe " + std::to_string(key.frame) + " must be a rising frame within the span");
+        last = key.frame;
+        folded.overlay(readProps(k, w));
+        key.props = folded;
+        key.tween = optBool(k, "tween", w).value_or(true);
+        p.keys.push_back(key);
+    }
+}
+
+Placement readPlacement(const json& j, int index, int frames, Where w) {
+    if (!j.is_object()) w.fail("children", "child " + std::to_string(index) + " must be an object");
+    Placement p;
+    p.id = index;
+    p.name = j.value("name", std::string());
+    w.item = "child " + std::to_string(index) + (p.name.empty() ? "" : " ('" + p.name + "')");
+    onlyKeys(j, kPlacementKeys, w);
+    if (j.contains("name") && !j["name"].is_string()) w.fail("name", "expected a text");
+    readKind(j, p, w);
+    readSpan(j, p, frames, w);
+    p.base = readProps(j, w);
+    readKeys(j, p, w);
+    p.mouseEnabled = optBool(j, "mouse", w);
+    p.mouseChildren = optBool(j, "mouseChildren", w);
+    p.doubleTap = optBool(j, "doubleTap", w).value_or(false);
+    if (j.contains("blend")) {
+        if (!j["blend"].is_string() || !blendFromName(j["blend"], p.blend))
+            w.fail("blend", "expected normal, add, subtract or screen");
+    }
+    if (j.contains("clip")) {
+        const json& c = j["clip"];
+        if (!c.is_array() || c.size() != 4 || !std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }))
+            w.fail("clip", "expected [x, y, width, height]");
+        p.clip = Rect{c[0], c[1], c[2], c[3]};
+    }
+    if (j.contains("pose")) {
+        const json& q = j["pose"];
+        if (!q.is_object()) w.fail("pose", "expected {rotationX, rotationY, z}");
+        onlyKeys(q, {"rotationX", "rotationY", "z"}, w);
+        p.pose = Pose3D{optNumber(q, "rotationX", w).value_or(0), optNumber(q, "rotationY", w).value_or(0),
+                        optNumber(q, "z", w).value_or(0)};
+    }
+    return p;
+}
+
+Symbol readSymbol(const std::string& name, const json& j, const std::string& file) {
+    Where w{file, name, ""};
+    if (!j.is_object()) w.fail("symbol", "expected an object");
+    onlyKeys(j, {"class", "base", "frames", "labels", "children"}, w);
+    Symbol s;
+    s.name = name;
+    s.file = file;
+    if (j.contains("class")) s.cls = text(j, "class", w);
+    if (j.contains("base")) s.base = text(j, "base", w);
+    if (j.contains("frames")) {
+        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1) w.fail("frames", "expected a whole number from 1");
+        s.frames = j["frames"];
+    }
+    if (j.contains("labels")) {
+        if (!j["labels"].is_object()) w.fail("labels", "expected {\"label\": frame}");
+        for (auto& [label, f] : j["labels"].items()) {
+            if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames)
+                w.fail("labels", "label '" + label + "' must name a frame within 1.." + std::to_string(s.frames));
+            s.labels[label] = f;
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) w.fail("children", "expected a list");
+        int i = 0;
+        for (auto& c : j["children"]) s.children.push_back(readPlacement(c, i++, s.frames, w));
+    }
+    return s;
+}
+
+void checkFile(const Content& c, const std::string& rel, const Where& w, const char* field) {
+    fs::path p = c.dir / rel;
+    if (rel.empty() || fs::path(rel).is_absolute() || rel.find("..") != std::string::npos)
+        w.fail(field, "'" + rel + "' must be a path below the content folder");
+    if (!fs::is_regular_file(p)) w.fail(field, "file '" + rel + "' not found");
+}
+
+// Every referenced symbol exists, art files exist, and no symbol contains itself.
+void checkReferences(Content& c) {
+    for (auto& [name, s] : c.symbols) {
+        for (auto& p : s.children) {
+            Where w{s.file, name, "child " + std::to_string(p.id) + (p.name.empty() ? "" : " ('" + p.name + "')")};
+            if (p.kind == PlacementKind::Clip && !c.symbol(p.symbol)) w.fail("symbol", "no symbol '" + p.symbol + "'");
+            if (p.kind == PlacementKind::Art) {
+                checkFile(c, p.art, w, "art");
+                c.totalBytes += fs::file_size(c.dir / p.art);
+            }
+        }
+    }
+    std::map<std::string, int> state;  // 1 visiting, 2 done
+    std::function<void(const Symbol&)> visit = [&](const Symbol& s) {
+        state[s.name] = 1;
+        for (auto& p : s.children) {
+            if (p.kind != PlacementKind::Clip) continue;
+            int st = state[p.symbol];
+            if (st == 1) Where{s.file, s.name, "child " + std::to_string(p.id)}.fail("symbol", "'" + p.symbol + "' contains itself");
+            if (st == 0) visit(*c.symbol(p.symbol));
+        }
+        state[s.name] = 2;
+    };
+    for (auto& [name, s] : c.symbols)
+        if (state[name] == 0) visit(s);
+}
+
+void readSounds(Content& c, const std::string& rel) {
+    Where w{rel, "", ""};
+    json j = readJson(c.dir / rel, rel, c.totalBytes);
+    if (!j.is_object()) w.fail("sounds", "expected {\"class\": {file, length, music}}");
+    for (auto& [cls, v] : j.items()) {
+        Where ws{rel, "", "sound '" + cls + "'"};
+        if (!v.is_object()) ws.fail(cls, "expected an object");
+        onlyKeys(v, {"file", "length", "music"}, ws);
+        SoundInfo s;
+        s.file = text(v, "file", ws);
+        s.lengthMs = number(v, "length", ws);
+        if (s.lengthMs <= 0) ws.fail("length", "must be above 0 ms");
+        s.music = optBool(v, "music", ws).value_or(false);
+        checkFile(c, s.file, ws, "file");
+        c.totalBytes += fs::file_size(c.dir / s.file);
+        c.sounds[cls] = s;
+    }
+}
+
+}  // namespace
+
+Content ContentLoader::load(const fs::path& entryFile) {
+    Content c;
+    c.dir = entryFile.parent_path();
+    c.entryFile = entryFile.filename().string();
+    Where w{c.entryFile, "", ""};
+    json j = readJson(entryFile, entryFile.string(), c.totalBytes);
+    if (!j.is_object()) w.fail("stage", "expected an object");
+    onlyKeys(j, {"width", "height", "fps", "color", "root", "include", "sounds", "settings"}, w);
+    c.width = number(j, "width", w);
+    c.height = number(j, "height", w);
+    c.fps = optNumber(j, "fps", w).value_or(30);
+    if (c.width <= 0 || c.height <= 0) w.fail("width", "the design size must be above 0");
+    if (c.fps <= 0 || c.fps > 240) w.fail("fps", "expected 1 to 240 frames a second");
+    c.stageColor = colour(j, "color", w, 0xFF000000);
+    c.root = text(j, "root", w);
+    if (j.contains("settings")) {
+        if (!j["settings"].is_object()) w.fail("settings", "expected an object");
+        c.settings = j["settings"];
+    }
+    if (j.contains("include")) {
+        if (!j["include"].is_array()) w.fail("include", "expected a list of files");
+        for (auto& f : j["include"]) {
+            if (!f.is_string()) w.fail("include", "expected a list of files");
+            std::string rel = f;
+            checkFile(c, rel, w, "include");
+            json inc = readJson(c.dir / rel, rel, c.totalBytes);
+            Where wi{rel, "", ""};
+            if (!inc.is_object() || !inc.contains("symbols") || !inc["symbols"].is_object())
+                wi.fail("symbols", "expected {\"symbols\": {...}}");
+            onlyKeys(inc, {"symbols"}, wi);
+            for (auto& [name, s] : inc["symbols"].items()) {
+                if (c.symbols.count(name)) wi.fail("symbols", "symbol '" + name + "' is defined twice");
+                c.symbols[name] = readSymbol(name, s, rel);
+            }
+        }
+    }
+    if (j.contains("sounds")) readSounds(c, text(j, "sounds", w));
+    if (!c.symbol(c.root)) w.fail("root", "no symbol '" + c.root + "'");
+    checkReferences(c);
+    return c;
+}
+
+}  // namespace rt

@@ -1,0 +1,105 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "EventDispatcher.h"
+#include "Geometry.h"
+
+namespace rt {
+
+class App;
+class Container;
+class Stage;
+
+enum class BlendMode { Normal, Add, Subtract, Screen };
+
+const char* blendName(BlendMode b);
+bool blendFromName(const std::string& s, BlendMode& out);
+
+// A fixed 3D pose: the object's plane turned about x and y and pushed along z,
+// seen through the perspective of its nearest ancestor that sets one.
+struct Pose3D {
+    double rotationX = 0;
+    double rotationY = 0;
+    double z = 0;
+};
+
+struct Perspective {
+    double fieldOfView = 55;  // degrees
+    Point center;             // in the perspective holder's coordinates
+};
+
+// What a hit test on one object found.
+struct Hit {
+    enum Kind { None, Content, Object } kind = None;
+    DisplayObject* object = nullptr;  // for Object: the innermost object that takes taps
+};
+
+class DisplayObject : public EventDispatcher, public Owner, public std::enable_shared_from_this<DisplayObject> {
+public:
+    explicit DisplayObject(App& app) : app_(&app) {}
+    ~DisplayObject() override = default;
+
+    App& app() const { return *app_; }
+    Container* parent() const { return parent_; }
+    Stage* stage() const;
+    // Name of the class this object stands for: the content class, else the runtime kind.
+    virtual std::string className() const = 0;
+    // Dump the kind: "clip", "text", "picture", "rect", "stage".
+    virtual const char* kind() const = 0;
+
+    std::string name;
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+    double rotation = 0;  // degrees
+    double alpha = 1;
+    bool visible = true;
+    BlendMode blend = BlendMode::Normal;
+    bool mouseEnabled = true;      // takes taps itself
+    bool doubleTapEnabled = false;
+    std::optional<Rect> clipRect;  // local coordinates; clips drawing and taps
+    std::optional<Pose3D> pose;
+
+    // Visible on screen: it and every ancestor visible.
+    bool shownOnStage() const;
+
+    Matrix localMatrix() const;
+    Matrix globalMatrix() const;  // up to the stage
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    Point localTo(Point p, const DisplayObject* space) const;
+
+    // Rectangle of the object's own drawing (no children), in local coordinates.
+    virtual Rect contentBounds() const { return {}; }
+    // Bounds of the whole object, in the coordinates of `space` (nullptr: the stage).
+    virtual Rect bounds(const DisplayObject* space) const;
+    double width() const { return bounds(parentSpace()).width; }
+    double height() const { return bounds(parentSpace()).height; }
+    // Scales the object so that its bounds in its parent have this size.
+    void setSize(double w, double h);
+
+    virtual Hit hitTest(Point global);
+
+    // The object leaves for good: everything it started stops for ever.
+    virtual void dispose() { endLife(); }
+    bool disposed() const { return ended(); }
+
+    std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
+
+protected:
+    friend class Container;
+    // Lets a clip reach its ancestors from its constructor, before it is inserted.
+    void setParentEarly(Container* p) { parent_ = p; }
+    const DisplayObject* parentSpace() const;
+    const Perspective* nearestPerspective() const;
+    bool hitsContent(Point global) const;
+
+private:
+    App* app_;
+    Container* parent_ = nullptr;
+};
+
+using Ref = std::shared_ptr<DisplayObject>;
+
+}  // namespace rt

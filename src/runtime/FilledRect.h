@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "DisplayObject.h"
+
+namespace rt {
+
+// A filled rectangle; as a drawing it takes no taps itself: its clip does.
+class FilledRect : public DisplayObject {
+public:
+    FilledRect(App& app, double w, double h, uint32_t argb) : DisplayObject(app), rectWidth(w), rectHeight(h), color(argb) {}
+
+    std::string className() const override { return "Shape"; }
+    const char* kind() const override { return "rect"; }
+    Rect contentBounds() const override { return {0, 0, rectWidth, rectHeight}; }
+
+    double rectWidth;
+    double rectHeight;
+    uint32_t color;  // 0xAARRGGBB
+};
+
+}  // namespace rt
