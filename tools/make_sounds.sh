@@ -19,10 +19,15 @@ if ! command -v sox >/dev/null || ! command -v soxi >/dev/null; then
     echo "sox not found: apt-get install -y sox libsox-fmt-all" >&2
     exit 1
 fi
-if ! sox -h 2>/dev/null | grep -E '^AUDIO FILE FORMATS:' | grep -qw vorbis; then
+formats=$(sox -h 2>/dev/null | grep '^AUDIO FILE FORMATS:' || true)
+if [[ " $formats " != *" vorbis "* ]]; then
     echo "sox lacks OGG Vorbis support: apt-get install -y sox libsox-fmt-all" >&2
     exit 1
 fi
+
+# -R seeds sox's noise and pluck generators the same way every run, so
+# rebuilding gives identical files instead of noisy diffs.
+sox() { command sox -R "$@"; }
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -262,7 +267,7 @@ finish_tune() {
 bgm1() {   # A minor, soft sine pad under a plucked arpeggio
     tune 72 57 aeolian "1 6 3 7 1 6 4 5" 4 1
     pad sine 0.30 52 lowpass 2000
-    arp pluck 0.40 2 "1 2 3 4 3 2" 57
+    arp pluck 0.40 2 "1 2 3 4 3 2" 57 lowpass 3500
     bass triangle 0.45 "1:4" 33 lowpass 400
     melody sine 0.30 11 1 tremolo 5 20
     finish_tune bgm1 "60 50 90 100 20"
@@ -280,7 +285,7 @@ bgm2() {   # D dorian, warm filtered-saw pad, triangle arpeggio, plucked bass
 bgm3() {   # E minor waltz, music-box melody high above a lilting bass
     tune 96 52 aeolian "1 4 6 5 1 6 4 7" 3 2
     pad triangle 0.16 52 lowpass 1500
-    arp pluck 0.28 2 "1 3 2 3 4 3" 52
+    arp pluck 0.28 2 "1 3 2 3 4 3" 52 lowpass 4000
     bass sine 0.50 "1:1 r:2" 28
     melody pluck 0.40 5 2
     finish_tune bgm3 "55 40 60 100 15"
@@ -298,7 +303,7 @@ bgm4() {   # F lydian, dreamy trembling pad and a slow sine arpeggio
 bgm5() {   # C harmonic minor, plucked eighths over a dark phasing pad
     tune 80 60 harmonic "1 6 4 5 1 6 2 5" 4 1
     pad sawtooth 0.20 55 lowpass 500 phaser 0.8 0.74 3 0.4 0.5 -t
-    arp pluck 0.40 2 "1 2 3 4 3 2 1 2" 60
+    arp pluck 0.40 2 "1 2 3 4 3 2 1 2" 60 lowpass 3000
     bass triangle 0.45 "1:3 3:1" 36 lowpass 500
     melody sine 0.22 77 1
     finish_tune bgm5 "50 50 80 100 20"
@@ -313,7 +318,7 @@ bgm6() {   # G major, kalimba-like plucks, light and curious
     finish_tune bgm6 "40 50 60 100 10"
 }
 
-bgm7() {   # B phrygian, slow and shadowy: low drone, soft bell steps
+bgm7() {   # B phrygian, slow and shadowy: low drone, muted stepping tones
     tune 60 59 phrygian "1 2 1 7 6 7 1 2" 4 1
     pad sine 0.35 47 chorus 0.6 0.9 50 0.4 0.25 2 -s
     arp trapezium 0.22 1 "1 3 4 3" 59 lowpass 1500
@@ -334,7 +339,7 @@ bgm8() {   # E-flat mixolydian, echoing triangle arpeggio and a round square bas
 bgm9() {   # F-sharp minor, long chords with a wandering pluck pattern
     tune 100 54 aeolian "1 1 4 4 6 6 5 5" 4 2
     pad sawtooth 0.20 54 lowpass 600 phaser 0.8 0.74 2 0.4 0.3 -s
-    arp pluck 0.36 2 "1 3 2 4 3 2" 54
+    arp pluck 0.36 2 "1 3 2 4 3 2" 54 lowpass 3000
     bass triangle 0.45 "1:2 1:1 3:1" 30 lowpass 400
     melody triangle 0.24 64 1 lowpass 2500
     finish_tune bgm9 "60 50 80 100 20"
@@ -354,7 +359,7 @@ bgm10() {  # B-flat dorian in three, slow sine arpeggio and plucked bass
 # ----------------------------------------------------------------------------
 
 F=$WORK/fx
-PART=0
+SERIAL=0
 
 # Struck tone that dies away; PITCH is anything sox understands (Hz, %n).
 ping() { gen "$1" synth "$3" "${4:-sine}" "$2" fade l 0.002 "$3" "$3"; }
@@ -377,29 +382,29 @@ voice() {
     esac
 }
 
-# place OUT FILE@SECONDS... : mix the parts, each starting at its offset
+# place OUT FILE@SECONDS... : mix the sounds, each starting at its offset
 place() {
-    local out=$1 part ins=(); shift
-    for part in "$@"; do
-        PART=$(( PART + 1 ))
-        sox "${part%@*}" "$F/part$PART.wav" pad "${part##*@}"
-        ins+=("$F/part$PART.wav")
+    local out=$1 piece ins=(); shift
+    for piece in "$@"; do
+        SERIAL=$(( SERIAL + 1 ))
+        sox "${piece%@*}" "$F/piece$SERIAL.wav" pad "${piece##*@}"
+        ins+=("$F/piece$SERIAL.wav")
     done
     mix "$out" "${ins[@]}"
 }
 
 # notes OUT KIND STEP RING LAST_RING MIDI... : an arpeggio; notes overlap and ring
 notes() {
-    local out=$1 kind=$2 step=$3 ring=$4 last=$5 i=0 m len parts=()
+    local out=$1 kind=$2 step=$3 ring=$4 last=$5 i=0 m len pieces=()
     shift 5
     for m in "$@"; do
-        PART=$(( PART + 1 ))
+        SERIAL=$(( SERIAL + 1 ))
         len=$ring; (( i == $# - 1 )) && len=$last
-        voice "$F/n$PART.wav" "$kind" "$m" "$len"
-        parts+=("$F/n$PART.wav@$(awk -v i=$i -v s="$step" 'BEGIN{print i*s}')")
+        voice "$F/n$SERIAL.wav" "$kind" "$m" "$len"
+        pieces+=("$F/n$SERIAL.wav@$(awk -v i=$i -v s="$step" 'BEGIN{print i*s}')")
         i=$(( i + 1 ))
     done
-    place "$out" "${parts[@]}"
+    place "$out" "${pieces[@]}"
 }
 
 # Noise band swept from F1 by CENTS over LEN seconds (whooshes and erasers).
@@ -415,9 +420,9 @@ creak() {
     local out=$1 center=$2 seg segs=() a b l
     for seg in $3; do
         IFS=: read -r a b l <<< "$seg"
-        PART=$(( PART + 1 ))
-        gen "$F/c$PART.wav" synth "$l" sawtooth "$a:$b"
-        segs+=("$F/c$PART.wav")
+        SERIAL=$(( SERIAL + 1 ))
+        gen "$F/c$SERIAL.wav" synth "$l" sawtooth "$a:$b"
+        segs+=("$F/c$SERIAL.wav")
     done
     sox "${segs[@]}" "$out" bandpass "$center" 3q bandpass $(( center * 2 )) 2q \
         tremolo 17 50 fade h 0.05 0 0.1
@@ -432,7 +437,7 @@ rumble() {
 
 # thud OUT : something heavy coming to rest
 thud() {
-    gen "$F/t_s.wav" synth 0.3 sine 90:45 fade l 0.002 0.3 0.3
+    gen "$F/t_s.wav" synth 0.3 sine 90:45 fade l 0.008 0.3 0.3
     gen "$F/t_n.wav" synth 0.15 brownnoise lowpass 300 fade l 0 0.15 0.15
     sox -m -v 0.7 "$F/t_s.wav" -v 0.3 "$F/t_n.wav" "$1"
 }
@@ -472,7 +477,7 @@ fx_levelup() {
     fx_done levelup 1.5 reverb 40 50 60
 }
 fx_lvslide() {
-    swoosh "$F/out.wav" 0.45 400 2000 0.15 0.25
+    swoosh "$F/out.wav" 0.45 300 3600 0.15 0.25
     fx_done lvslide 0.45
 }
 fx_flspass() {
@@ -576,7 +581,7 @@ fx_door_op4() {   # small, quick creak and a latch
 fx_door_op5() {   # slow, eerie creak with a faint squeal
     creak "$F/a.wav" 700 "45:60:0.5 60:90:0.5 90:80:0.4"
     gen "$F/b.wav" synth 1.2 sine 620:700 tremolo 9 60 fade h 0.4 1.2 0.5
-    sox -m -v 0.85 "$F/a.wav" -v 0.15 "$F/b.wav" "$F/out.wav"
+    sox -m -v 0.94 "$F/a.wav" -v 0.06 "$F/b.wav" "$F/out.wav"
     fx_done door_op5 1.6 reverb 50 60 70
 }
 fx_door_op6() {   # cupboard
@@ -601,7 +606,7 @@ fx_success2() {   # rising B-flat fanfare topped with a chime
     fx_done success2 1.6 reverb 40 50 60
 }
 
-fx_useqian1() {   # coin: inharmonic partials, then a smaller bounce
+fx_useqian1() {   # coin: inharmonic overtones, then a smaller bounce
     ping "$F/a.wav" 3150 0.45; ping "$F/b.wav" 4680 0.3; ping "$F/c.wav" 6930 0.2
     ping "$F/d.wav" 3320 0.3;  ping "$F/e.wav" 5010 0.2
     place "$F/out.wav" "$F/a.wav@0" "$F/b.wav@0" "$F/c.wav@0" "$F/d.wav@0.13" "$F/e.wav@0.13"
