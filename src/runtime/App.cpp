@@ -75,7 +75,8 @@ void App::offTick(const Owner& owner, const std::string& tag) { ticker_.removeLi
 
 void App::advanceTo(double ms) {
     for (;;) {
-        double tickAt = (ticks_ + 1) * tickMs();
+        // Multiply before dividing, so tick n falls on n * 1000 / fps exactly.
+        double tickAt = (ticks_ + 1) * 1000.0 / content_->fps;
         double timerAt = timers_.nextDue();
         double soundAt = sound_.nextEnd();
         double next = std::min({tickAt, timerAt, soundAt});

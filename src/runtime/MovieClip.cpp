@@ -75,7 +75,8 @@ void MovieClip::runScripts(int frame) {
     auto it = scripts_.find(frame);
     if (it == scripts_.end()) return;
     std::vector<Script> list = it->second;  // scripts may add or remove scripts
-    Ref keep = self();
+    // Empty while a constructor goes to a frame: nothing can free us then.
+    Ref keep = weak_from_this().lock();
     for (auto& s : list) {
         if (disposed() || frame_ != frame) return;  // a script left the frame
         if (s.life.alive()) s.fn();
@@ -93,36 +94,49 @@ void MovieClip::removeFrameScript(int frame, const Owner& owner) {
     if (it != scripts_.end()) std::erase_if(it->second, [&](const Script& s) { return s.owner == &owner; });
 }
 
+// A placed object that code took off (a picked-up picture) stays forgotten
+// until its span ends: the timeline neither touches it nor puts it back.
+DisplayObject* MovieClip::placedChild(int id) const {
+    auto it = placed_.find(id);
+    if (it == placed_.end()) return nullptr;
+    Ref obj = it->second.lock();
+    return obj && obj->parent() == this ? obj.get() : nullptr;
+}
+
 void MovieClip::syncChildren() {
     if (!symbol_) return;
     for (auto it = placed_.begin(); it != placed_.end();) {
         if (symbol_->children[it->first].spans(frame_)) { ++it; continue; }
-        DisplayObject* obj = it->second;
+        DisplayObject* obj = placedChild(it->first);
         it = placed_.erase(it);
+        if (!obj) continue;
         obj->dispose();
         removeChild(obj);
     }
     for (auto& p : symbol_->children) {
         if (!p.spans(frame_)) continue;
-        auto found = placed_.find(p.id);
-        if (found != placed_.end()) {
-            if (p.animated()) p.propsAt(frame_).applyTo(*found->second);
+        if (placed_.count(p.id)) {
+            DisplayObject* obj = placedChild(p.id);
+            if (obj && p.animated()) p.propsAt(frame_).applyTo(*obj);
             continue;
         }
         if (Ref obj = app().instantiate(p, this, frame_)) insertPlaced(p, std::move(obj));
     }
 }
 
-// Timeline children keep their authored depth order among themselves.
+// Timeline children keep their authored depth order among themselves: below
+// the nearest one placed above, else just above the nearest one placed below.
 void MovieClip::insertPlaced(const Placement& p, Ref obj) {
-    DisplayObject* raw = obj.get();
-    auto higher = placed_.upper_bound(p.id);
     int index = numChildren();
-    if (higher != placed_.end()) index = childIndex(higher->second);
-    else if (!placed_.empty()) index = childIndex(placed_.rbegin()->second) + 1;
+    bool found = false;
+    for (auto it = placed_.upper_bound(p.id); it != placed_.end() && !found; ++it)
+        if (DisplayObject* o = placedChild(it->first)) index = childIndex(o), found = true;
+    for (auto it = std::make_reverse_iterator(placed_.lower_bound(p.id)); it != placed_.rend() && !found; ++it)
+        if (DisplayObject* o = placedChild(it->first)) index = childIndex(o) + 1, found = true;
+    placed_[p.id] = obj;
+    MovieClip* clip = dynamic_cast<MovieClip*>(obj.get());
     insertChild(std::move(obj), index);
-    placed_[p.id] = raw;
-    if (auto* clip = dynamic_cast<MovieClip*>(raw)) clip->runPendingScripts();
+    if (clip) clip->runPendingScripts();
 }
 
 }  // namespace rt

@@ -75,6 +75,7 @@ private:
     void syncChildren();
     void runScripts(int frame);
     void insertPlaced(const Placement& p, Ref obj);
+    DisplayObject* placedChild(int id) const;
 
     struct Script {
         const Owner* owner;
@@ -86,7 +87,7 @@ private:
     bool playing_ = true;
     bool scriptsPending_ = true;
     std::map<int, std::vector<Script>> scripts_;
-    std::map<int, DisplayObject*> placed_;  // placement id -> its object
+    std::map<int, std::weak_ptr<DisplayObject>> placed_;  // placement id -> its object
 };
 
 }  // namespace rt
