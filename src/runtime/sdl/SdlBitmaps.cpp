@@ -1,0 +1,98 @@
+#include "SdlBitmaps.h"
+
+#include <cmath>
+
+#include "../App.h"
+#include "ArtLoader.h"
+#include "BitmapSurface.h"
+#include "SdlRenderer.h"
+
+namespace rt::sdl {
+
+namespace {
+
+uint32_t* row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+// Straight-alpha "over": the layer keeps real alpha for whoever shows it.
+uint32_t over(uint32_t dst, uint32_t srcRgb, uint32_t srcA) {
+    if (srcA == 0) return dst;
+    uint32_t da = dst >> 24;
+    uint32_t outA = srcA + da * (255 - srcA) / 255;
+    if (outA == 0) return 0;
+    auto mix = [&](int shift) {
+        uint32_t s = srcRgb >> shift & 0xFF, d = dst >> shift & 0xFF;
+        return (s * srcA + d * da * (255 - srcA) / 255) / outA;
+    };
+    return outA << 24 | mix(16) << 16 | mix(8) << 8 | mix(0);
+}
+
+}  // namespace
+
+SdlBitmaps::~SdlBitmaps() {
+    for (auto& [k, s] : art_)
+        if (s) SDL_FreeSurface(s);
+}
+
+SDL_Surface* SdlBitmaps::art(const std::string& file, int w, int h) {
+    auto key = std::make_tuple(file, w, h);
+    auto it = art_.find(key);
+    if (it != art_.end()) return it->second;
+    SDL_Surface* s = ArtLoader::load(contentDir_ / file, w, h);
+    art_[key] = s;
+    return s;
+}
+
+void SdlBitmaps::draw(BitmapData& dst, DisplayObject& src) {
+    ++dst.drawCount;
+    BitmapSurface& bs = BitmapSurface::of(dst);
+    if (!bs.surface()) return;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(bs.surface());
+    if (!r) return;
+    {
+        App& app = src.app();
+        SdlRenderer painter(r, [&app](const std::string& line) { app.trace(line); });
+        painter.renderInto(src);
+    }
+    SDL_DestroyRenderer(r);
+    ++bs.version;
+}
+
+void SdlBitmaps::fillRect(BitmapData& dst, const Rect& r, uint32_t argb) {
+    if (r.x <= 0 && r.y <= 0 && r.width >= dst.width && r.height >= dst.height) ++dst.clearCount;
+    BitmapSurface& bs = BitmapSurface::of(dst);
+    if (!bs.surface()) return;
+    SDL_Rect box{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.width)),
+                 static_cast<int>(std::ceil(r.height))};
+    // A fill replaces the pixels, alpha included; an opaque bitmap keeps full alpha.
+    SDL_FillRect(bs.surface(), &box, dst.transparent ? argb : (argb | 0xFF000000u));
+    ++bs.version;
+}
+
+void SdlBitmaps::copyMasked(BitmapData& dst, const std::string& file, double artW, double artH, Point at,
+                            const BitmapData& mask, Point maskOrigin) {
+    ++dst.copyCount;
+    BitmapSurface& bs = BitmapSurface::of(dst);
+    const BitmapSurface* ms = BitmapSurface::peek(mask);
+    SDL_Surface* src = art(file, static_cast<int>(std::lround(artW)), static_cast<int>(std::lround(artH)));
+    SDL_Surface* out = bs.surface();
+    if (!out || !ms || !src) return;
+    int ox = static_cast<int>(std::lround(at.x)), oy = static_cast<int>(std::lround(at.y));
+    int mx = static_cast<int>(std::lround(maskOrigin.x)), my = static_cast<int>(std::lround(maskOrigin.y));
+    for (int j = 0; j < src->h; ++j) {
+        int y = oy + j;
+        if (y < 0 || y >= out->h) continue;
+        const uint32_t* s = row(src, j);
+        uint32_t* d = row(out, y);
+        for (int i = 0; i < src->w; ++i) {
+            int x = ox + i;
+            if (x < 0 || x >= out->w) continue;
+            uint32_t a = (s[i] >> 24) * (ms->pixel(mx + i, my + j) >> 24) / 255;
+            d[x] = over(d[x], s[i] & 0xFFFFFF, a);
+        }
+    }
+    ++bs.version;
+}
+
+}  // namespace rt::sdl
