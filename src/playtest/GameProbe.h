@@ -22,6 +22,8 @@ public:
     // "selected", "slots", "score", "msg", "fit", "tune"; `arg` is the rest
     // of the expression ("lv_scores", "g0_coin.finds").
     virtual std::optional<Value> expr(const std::string& name, const std::string& arg) = 0;
+    // Properties the game adds to its views, such as a view's `state`.
+    virtual std::optional<Value> prop(rt::DisplayObject& /*obj*/, const std::string& /*prop*/) { return std::nullopt; }
 };
 
 // The game's side: registers its classes and makes its probe. The driver
