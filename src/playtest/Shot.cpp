@@ -9,7 +9,7 @@ namespace playtest {
 
 bool saveShot(rt::App& app, const std::filesystem::path& file, std::string& error) {
 #ifdef PLAYTEST_CAN_SHOOT
-    return rt::sdl::savePng(app, file, error);
+    return rt::sdl::savePng(app, file.string(), error);
 #else
     (void)app;
     error = "shots are not available in this build (no renderer): " + file.string() + " not written";
