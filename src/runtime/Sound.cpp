@@ -41,7 +41,8 @@ void SoundSystem::deliverEnds(double now) {
         std::shared_ptr<SoundChannel> ch = it->second.lock();
         channels_.erase(it);
         if (!ch) continue;
-        ch->stoppedAt_ = ch->position();
+        // The backend has let go of the channel: a finished sound stands at its end.
+        ch->stoppedAt_ = content_.sounds.at(ch->cls_).lengthMs;
         ch->active_ = false;
         Event e(EventType::SoundComplete);
         ch->notify(e);
