@@ -27,6 +27,8 @@ public:
 using Step = std::shared_ptr<TweenStep>;
 
 struct PropTo {
+    PropTo(Prop p, double toValue, std::optional<double> fromValue = std::nullopt)
+        : prop(p), to(toValue), from(fromValue) {}
     Prop prop;
     double to;
     std::optional<double> from;  // else the value when the step starts
