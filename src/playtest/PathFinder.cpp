@@ -3,12 +3,18 @@
 #include <sstream>
 
 #include "Failure.h"
+#include "RuntimeProbe.h"
 
 namespace playtest {
 
 rt::DisplayObject* PathFinder::scope(const std::string& name) const {
     if (name == "root") return &session_.app().stage();
-    if (name == "scene" || name == "bar" || name == "viewer" || name == "menu") return session_.probe().scope(name);
+    if (name == "scene" || name == "bar" || name == "viewer" || name == "menu") {
+        if (rt::DisplayObject* s = session_.probe().scope(name)) return s;
+        // Content whose root is no game object (the fixtures) still has the
+        // screens' instance names, which the runtime alone can find.
+        return RuntimeProbe(session_.app()).scope(name);
+    }
     throw Failure("unknown scope '" + name + "' (root, scene, bar, viewer or menu)");
 }
 
