@@ -127,6 +127,7 @@ void readKind(const json& j, Placement& p, const Where& w) {
         p.width = number(j, "width", w), p.height = number(j, "height", w);
         p.fontSize = optNumber(j, "size", w).value_or(24);
         p.bold = optBool(j, "bold", w).value_or(false);
+        if (j.contains("align") && !j["align"].is_string()) w.fail("align", "expected left, center or right");
         std::string a = j.value("align", std::string("left"));
         if (a == "left") p.align = Align::Left;
         else if (a == "center") p.align = Align::Center;
@@ -167,10 +168,11 @@ Placement readPlacement(const json& j, int index, int frames, Where w) {
     if (!j.is_object()) w.fail("children", "child " + std::to_string(index) + " must be an object");
     Placement p;
     p.id = index;
-    p.name = j.value("name", std::string());
-    w.item = "child " + std::to_string(index) + (p.name.empty() ? "" : " ('" + p.name + "')");
-    onlyKeys(j, kPlacementKeys, w);
+    w.item = "child " + std::to_string(index);
     if (j.contains("name") && !j["name"].is_string()) w.fail("name", "expected a text");
+    p.name = j.value("name", std::string());
+    if (!p.name.empty()) w.item += " ('" + p.name + "')";
+    onlyKeys(j, kPlacementKeys, w);
     readKind(j, p, w);
     readSpan(j, p, frames, w);
     p.base = readProps(j, w);
@@ -318,7 +320,11 @@ Content ContentLoader::load(const fs::path& entryFile) {
             }
         }
     }
-    if (j.contains("sounds")) readSounds(c, text(j, "sounds", w));
+    if (j.contains("sounds")) {
+        std::string rel = text(j, "sounds", w);
+        checkFile(c, rel, w, "sounds");
+        readSounds(c, rel);
+    }
     if (!c.symbol(c.root)) w.fail("root", "no symbol '" + c.root + "'");
     checkReferences(c);
     return c;
