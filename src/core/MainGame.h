@@ -1,0 +1,101 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelFields.h"
+#include "runtime/App.h"
+#include "runtime/FilledRect.h"
+#include "runtime/Picture.h"
+
+namespace game {
+
+// The root of the app: its timeline holds every screen (1 loading, 2 title,
+// 3 level list, 10-19 levels 1-10, 20 level 0, 27-79 ending, 80 results).
+// It lives for the app's life and is the object through which every view
+// reaches the score, the stores, the sounds and the level flow. The per-level
+// fields are members of its LevelFields base, so views reach them directly.
+class MainGame : public rt::MovieClip, public LevelFields {
+public:
+    explicit MainGame(const rt::ClipInit& init);
+
+    // The root as a MainGame, or nullptr when the root is something else.
+    static MainGame* of(const rt::DisplayObject& any);
+
+    int frame_i = 1;    // current level: 1-10, or 11 for level 0; its frame is frame_i + 9
+    int curlevel = 0;   // level number 0-10 last entered
+    int is_passok = 0;  // 1 after play again: the loading frame goes straight to the title
+    int scr = 0;        // score of the current level
+    int64_t startTime = 0;  // clock at the level start, ms
+    int64_t lastTime = 0;   // clock at the previous find, ms
+    int mute_i = 1;         // music switch: 1 on, 2 off
+    bool isplay = true;
+    int pausePosition = 0;
+    bool resizeSwell = true;  // true: fill the screen and crop; false: fit with borders
+    std::string cur_os;       // "IPA" or "IPO", set by each fitting
+    bool allowEffect = true;  // off for good once a small device is seen
+    std::array<int, 12> myArray{};  // slot flags of the inventory bar
+    int itemsbar_x = -1024;
+    int usedTime = 0;  // total seconds shown on the results screen
+    std::array<std::string, 4> soundget_array{"getitem_0", "getitem_1", "getitem_2", "getitem_3"};
+    nlohmann::json data = nlohmann::json::object();  // per-run store
+
+    rt::LocalStore& solc();
+    void onResize();
+    int getMode(double aspect) const;
+    void playmusic(const std::string& soundClass);
+    void sendScore();
+    void show_results();
+    void nextlevel();
+    // Stores the default on the first read, so the first reader fixes the value.
+    // The reference stays valid until the next new run.
+    nlohmann::json& getData(const std::string& key, nlohmann::json def);
+    void setData(const std::string& key, nlohmann::json value);
+    void init_v();
+    void main_init();
+    void exitss();
+    void goToFrame(int frame);  // go to a root frame and stop
+
+    bool inTransition() const { return transition_; }
+
+private:
+    void hookStage();
+    void hookFrames();
+    void onLoadingFrame();
+    void onTitleFrame();
+    void onLevelListFrame();
+    void onLevelFrame(int level);
+    void onLevelZeroFrame();
+    void onResultsFrame();
+    void createMissingTables();
+    void onTap(const std::string& child, const std::string& tag, void (MainGame::*handler)());
+
+    void watchLoad();
+    void stopWatchingLoad();
+    void onLoadProgress(double loaded, double total);
+    void onLoadComplete();
+
+    void gotoFrame();  // the title's start button
+    void get_ddd();
+    void goplayagain();
+    void onKeyboardEvent(rt::Event& e);
+    void onActive();
+    void onDeactive();
+    void startTune(int level);
+
+    void storeLevelResult();
+    void raiseUnlockMark();
+    void snapshotScene(int finishedFrame);
+    void finishTransition();
+    void hideChild(const std::string& n);
+
+    std::unique_ptr<rt::Owner> loadWatch_;  // the load report listeners live while it does
+    bool transition_ = false;
+    std::shared_ptr<rt::Picture> nl_bitmap;
+    std::shared_ptr<rt::FilledRect> nl_curtain;
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "CoreProbe.h"
+
+#include <cmath>
+
+#include "JsonValue.h"
+
+namespace playtest {
+using nlohmann::json;
+
+namespace {
+
+double round4(double v) { return std::round(v * 10000) / 10000; }
+
+template <class List>
+Value listValue(const List& l) {
+    std::vector<Value> out;
+    for (auto& v : l) out.emplace_back(v);
+    return Value(std::move(out));
+}
+
+// The root's own fields, by the names the level code uses.
+json rootFields(const game::MainGame& g) {
+    json j = g.named();
+    j.update(json{{"frame_i", g.frame_i}, {"curlevel", g.curlevel}, {"is_passok", g.is_passok}, {"scr", g.scr},
+                  {"startTime", g.startTime}, {"lastTime", g.lastTime}, {"mute_i", g.mute_i}, {"isplay", g.isplay},
+                  {"pausePosition", g.pausePosition}, {"resizeSwell", g.resizeSwell}, {"cur_os", g.cur_os},
+                  {"allowEffect", g.allowEffect}, {"myArray", g.myArray}, {"itemsbar_x", g.itemsbar_x},
+                  {"usedTime", g.usedTime}, {"soundget_array", g.soundget_array}});
+    return j;
+}
+
+}  // namespace
+
+game::MainGame* CoreProbe::root() const { return dynamic_cast<game::MainGame*>(app_.root()); }
+
+// The level scene shown: the root's visible child mgN.
+rt::MovieClip* CoreProbe::shownScene() const {
+    game::MainGame* g = root();
+    if (!g) return nullptr;
+    for (int n = 0; n <= 10; ++n) {
+        auto* s = g->childAs<rt::MovieClip>("mg" + std::to_string(n));
+        if (s && s->visible) return s;
+    }
+    return nullptr;
+}
+
+rt::DisplayObject* CoreProbe::scope(const std::string& name) {
+    game::MainGame* g = root();
+    if (!g) return nullptr;
+    if (name == "scene") return shownScene();
+    if (name == "bar") return g->child("itemsbar");
+    if (name == "viewer") return g->child("viewmc");
+    if (name == "menu") return g->child("menumc");
+    return nullptr;
+}
+
+std::optional<Value> CoreProbe::field(const game::MainGame& g, const std::string& name) const {
+    json all = rootFields(g);
+    auto it = all.find(name);
+    if (it == all.end()) return std::nullopt;
+    return jsonToValue(*it);
+}
+
+std::optional<Value> CoreProbe::expr(const std::string& name, const std::string& arg) {
+    game::MainGame* g = root();
+    if (!g) return std::nullopt;
+    if (name == "field") return field(*g, arg);
+    if (name == "data") return g->data.contains(arg) ? jsonToValue(g->data[arg]) : Value::none();
+    if (name == "score") return Value(g->scr);
+    if (name == "slots") return listValue(g->myArray);
+    if (name == "fit") return listValue(std::vector<double>{round4(g->scaleX), round4(g->x), round4(g->y)});
+    if (name == "label") {
+        rt::MovieClip* s = shownScene();
+        return s ? std::optional<Value>(Value(s->currentLabel())) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace playtest
