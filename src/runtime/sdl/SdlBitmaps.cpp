@@ -18,14 +18,10 @@ uint32_t* row(SDL_Surface* s, int y) {
 // Straight-alpha "over": the layer keeps real alpha for whoever shows it.
 uint32_t over(uint32_t dst, uint32_t srcRgb, uint32_t srcA) {
     if (srcA == 0) return dst;
-    uint32_t da = dst >> 24;
-    uint32_t outA = srcA + da * (255 - srcA) / 255;
-    if (outA == 0) return 0;
-    auto mix = [&](int shift) {
-        uint32_t s = srcRgb >> shift & 0xFF, d = dst >> shift & 0xFF;
-        return (s * srcA + d * da * (255 - srcA) / 255) / outA;
-    };
-    return outA << 24 | mix(16) << 16 | mix(8) << 8 | mix(0);
+    // Weights scaled by 255 so the colour mix and the alpha agree exactly.
+    uint32_t ws = srcA * 255, wd = (dst >> 24) * (255 - srcA), total = ws + wd;
+    auto mix = [&](int shift) { return ((srcRgb >> shift & 0xFF) * ws + (dst >> shift & 0xFF) * wd + total / 2) / total; };
+    return ((total + 127) / 255) << 24 | mix(16) << 16 | mix(8) << 8 | mix(0);
 }
 
 }  // namespace

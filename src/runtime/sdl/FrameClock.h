@@ -1,0 +1,21 @@
+#pragma once
+
+namespace rt::sdl {
+
+// The app's time from the wall clock. When the app falls far behind (a
+// pause, a stall, a debugger), the clock is shifted so that the app goes on
+// from where it was instead of running every missed tick at once.
+class FrameClock {
+public:
+    static constexpr double kMaxLagMs = 250;
+
+    explicit FrameClock(double wallStartMs) : offset_(wallStartMs) {}
+    // The time to advance the app to, given the wall clock and the app's own time.
+    double appTime(double wallMs, double appNowMs, double tickMs);
+    double offset() const { return offset_; }
+
+private:
+    double offset_;
+};
+
+}  // namespace rt::sdl
