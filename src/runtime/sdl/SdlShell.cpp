@@ -7,6 +7,10 @@
 
 namespace rt::sdl {
 
+namespace {
+constexpr double kNoVsyncMs = 2;  // a "vsynced" present this quick did not wait
+}
+
 SdlShell::SdlShell(Options o) : opt_(std::move(o)) {}
 
 SdlShell::~SdlShell() {
@@ -29,12 +33,13 @@ bool SdlShell::open(std::string& error) {
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = renderer_ != nullptr;
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error = std::string("no renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     return true;
 }
 
@@ -51,11 +56,10 @@ void SdlShell::run(App& app) {
         painter.renderStage(app.stage());
         SDL_RenderPresent(renderer_);
         if (opt_.maxFrames >= 0 && ++frames >= opt_.maxFrames) break;
-        if (!vsync_ || !active_) {
-            // Without vsync, sleep out the rest of a tick.
-            double spent = static_cast<double>(SDL_GetTicks64()) - before;
-            if (spent < app.tickMs()) SDL_Delay(static_cast<Uint32>(app.tickMs() - spent));
-        }
+        // Without vsync (or when it is not honoured), sleep out the rest of a tick.
+        double spent = static_cast<double>(SDL_GetTicks64()) - before;
+        if ((!vsync_ || !active_ || spent < kNoVsyncMs) && spent < app.tickMs())
+            SDL_Delay(static_cast<Uint32>(app.tickMs() - spent));
     }
 }
 

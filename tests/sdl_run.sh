@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs the game without a display or sound device and checks its exit code
+# and, for a failure, that it said exactly one line on stderr.
+# usage: sdl_run.sh ESCAPE EXPECTED_CODE ARGS...
+bin="$1"; want="$2"; shift 2
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+err="$(mktemp)"
+trap 'rm -f "$err"' EXIT
+for driver in ${SDL_VIDEODRIVER:-offscreen} dummy; do
+  SDL_VIDEODRIVER="$driver" "$bin" "$@" 2>"$err"
+  got=$?
+  # Only a missing video driver is worth a second try.
+  grep -q "no display" "$err" || break
+done
+cat "$err" >&2
+if [ "$got" -ne "$want" ]; then
+  echo "exit code $got, expected $want" >&2
+  exit 1
+fi
+if [ "$want" -ne 0 ] && [ "$(wc -l <"$err")" -ne 1 ]; then
+  echo "expected one line on stderr" >&2
+  exit 1
+fi
+exit 0
