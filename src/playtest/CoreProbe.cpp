@@ -65,15 +65,15 @@ std::optional<Value> CoreProbe::expr(const std::string& name, const std::string&
     game::MainGame* g = root();
     if (!g) return std::nullopt;
     if (name == "field") return field(*g, arg);
-    if (name == "data") return g->data.contains(arg) ? jsonToValue(g->data[arg]) : Value::none();
-    if (name == "score") return Value(g->scr);
-    if (name == "slots") return listValue(g->myArray);
-    if (name == "fit") return listValue(std::vector<double>{round4(g->scaleX), round4(g->x), round4(g->y)});
+    std::optional<Value> out;
+    if (name == "data") out.emplace(g->data.contains(arg) ? jsonToValue(g->data[arg]) : Value::none());
+    if (name == "score") out.emplace(g->scr);
+    if (name == "slots") out.emplace(listValue(g->myArray));
+    if (name == "fit") out.emplace(listValue(std::vector<double>{round4(g->scaleX), round4(g->x), round4(g->y)}));
     if (name == "label") {
-        rt::MovieClip* s = shownScene();
-        return s ? std::optional<Value>(Value(s->currentLabel())) : std::nullopt;
+        if (rt::MovieClip* s = shownScene()) out.emplace(s->currentLabel());
     }
-    return std::nullopt;
+    return out;
 }
 
 }  // namespace playtest
