@@ -1,0 +1,39 @@
+#include "LangsTable.h"
+
+namespace game {
+
+namespace {
+
+// Texts are kept exactly as shown, trailing blanks included.
+constexpr LangRow kRows[] = {
+    // Level 0
+    {"g0_r1_01", "It's a big spider."},
+    {"g0_r1_02", "Use the torch to scorch it away."},
+    {"g0_r1_box_01", "You get a golden coin."},
+    {"g0_r1_box_02", "The secret is in the paper you just get."},
+    {"g0_r1_doortop_01", "It's a lock hole."},
+    {"g0_r1_sz_01", "You get a piece of paper."},
+    {"g0_r1_torch_01", "You need something to screw this bolt out."},
+    {"g0_r1_torch_02", "You get a torch."},
+    {"g0_r1_torch_03", "Use the coin to screw the bolt out."},
+    {"g0_r1_zz_01", "You get the doorkey."},
+    // Level 8: its pick-ups that stay silent
+    {"g8_r1_guijia_01", nullptr},
+    {"g8_r1_l1_02", nullptr},
+    {"g8_r1_zu_02", nullptr},
+    {"g8_r3_wb_01", nullptr},
+    {"g8_r3_zu_01", nullptr},
+    {"g8_r4_frame_02", nullptr},
+    {"g8_r4_gui_02", nullptr},
+    {"g8_r4_zu_02", nullptr},
+    {"g8_r4_zu_03", nullptr},
+};
+
+}  // namespace
+
+const LangRow* langRows(size_t& count) {
+    count = sizeof kRows / sizeof kRows[0];
+    return kRows;
+}
+
+}  // namespace game
