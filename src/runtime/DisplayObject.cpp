@@ -38,9 +38,9 @@ bool DisplayObject::shownOnStage() const {
     return true;
 }
 
-const Perspective* DisplayObject::nearestPerspective() const {
+const Container* DisplayObject::perspectiveHolder() const {
     for (const Container* c = parent_; c; c = c->parent())
-        if (c->perspective) return &*c->perspective;
+        if (c->perspective) return c;
     return nullptr;
 }
 
@@ -62,9 +62,12 @@ Matrix DisplayObject::localMatrix() const {
     double a1, a2, a3, b1, b2, b3;
     turn(1, 0, a1, a2, a3);
     turn(0, 1, b1, b2, b3);
-    Perspective def;
-    def.center = {app().designWidth() / 2.0, app().designHeight() / 2.0};
-    const Perspective& p = nearestPerspective() ? *nearestPerspective() : def;
+    Perspective p;
+    p.center = {app().designWidth() / 2.0, app().designHeight() / 2.0};
+    const Container* holder = perspectiveHolder();
+    if (holder) p = *holder->perspective;
+    // The centre is given in the holder's coordinates; the projection works in the parent's.
+    if (holder && holder != parent_) p.center = parentSpace()->globalToLocal(holder->localToGlobal(p.center));
     double f = (app().designWidth() / 2.0) / std::tan(rad(p.fieldOfView) / 2.0);
     double ccx = p.center.x, ccy = p.center.y, z = pose->z;
     return Matrix({(f * a1 + ccx * a3) / f, (f * b1 + ccx * b3) / f, (f * x + ccx * z) / f,

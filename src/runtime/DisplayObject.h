@@ -92,7 +92,7 @@ protected:
     // Lets a clip reach its ancestors from its constructor, before it is inserted.
     void setParentEarly(Container* p) { parent_ = p; }
     const DisplayObject* parentSpace() const;
-    const Perspective* nearestPerspective() const;
+    const Container* perspectiveHolder() const;
     bool hitsContent(Point global) const;
 
 private:

@@ -154,6 +154,21 @@ TEST(RuntimeHitTest, PosedPlaneIsHitWhereItIsDrawn) {
     Point back = card->globalToLocal(card->localToGlobal({70, 30}));
     EXPECT_NEAR(back.x, 70, 1e-6);
     EXPECT_NEAR(back.y, 30, 1e-6);
+
+    // Moved into a view inside the holder at the same place, it is seen the same:
+    // the perspective centre stays where the holder put it.
+    auto view = std::make_shared<MovieClip>(app);
+    view->x = 50, view->y = 20;
+    deck->addChild(view);
+    view->addChild(card);
+    card->x = 150, card->y = 130;
+    for (Point corner : {Point{0, 0}, Point{100, 0}, Point{100, 100}}) {
+        Point want = seen(corner.x, corner.y, 200, 150, 60, {200, 200}, focal);
+        Point got = card->localToGlobal(corner);
+        EXPECT_NEAR(got.x, want.x, 1e-6);
+        EXPECT_NEAR(got.y, want.y, 1e-6);
+    }
+    EXPECT_EQ(at(260, 140), "card");
 }
 
 // Taps rise from the innermost object to the stage.
