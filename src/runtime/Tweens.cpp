@@ -55,6 +55,8 @@ public:
         double left;
         double p;
         if (ticks_ > 0) {
+            // Started by the time a step before it left over: its first tick is the next one.
+            if (dtMs <= 0) return -1;
             p = double(++ticksDone_) / ticks_;
             left = 0;
         } else {

@@ -156,6 +156,20 @@ TEST(RuntimeTweens, OverTicksWithQuadraticEaseInOut) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST(RuntimeTweens, TickStepAfterATimedStepStartsOnTheNextTick) {
+    TestApp t;
+    App& app = t.start();
+    MovieClip* box = t.place("box");
+    app.tweens().run(app, tween::serial({tween::to(box->self(), 0.2, Ease::Linear, {{Prop::X, 100, std::nullopt}}),
+                                         tween::overTicks(box->self(), 2, Ease::Linear, {{Prop::Y, 100, std::nullopt}})}));
+    std::vector<double> ys;
+    for (int i = 1; i <= 4; ++i) {
+        app.advanceTo(i * 100);
+        ys.push_back(box->y);
+    }
+    EXPECT_EQ(ys, (std::vector<double>{0, 0, 50, 100}));
+}
+
 TEST(RuntimeTweens, TargetGoneMidwayEndsQuietly) {
     TestApp t;
     App& app = t.start();
