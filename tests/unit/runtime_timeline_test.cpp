@@ -298,6 +298,32 @@ TEST(RuntimeTimeline, ConstructionOrderOfClassedClips) {
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "opener open hinge=yes"), 0);
 }
 
+// A root class hooks the loader from its constructor; the load events come
+// after its frame-1 script, so a loading screen sees them.
+class TestRoot : public MovieClip {
+public:
+    TestRoot(const ClipInit& i, Log& log) : MovieClip(i) {
+        i.app.loader().addListener(EventType::LoadProgress, *this, "p", [&log](Event& e) {
+            log.lines.push_back("progress " + yes(e.bytesTotal > 0 && e.bytesLoaded == e.bytesTotal));
+        });
+        i.app.loader().addListener(EventType::LoadComplete, *this, "c", [&log](Event&) { log.lines.push_back("complete"); });
+        addFrameScript(1, [&log] { log.lines.push_back("root frame1"); });
+    }
+};
+
+TEST(RuntimeTimeline, LoadEventsFollowTheRootsFrameOne) {
+    TestApp t("classes.json");
+    Log log;
+    auto c = std::make_shared<Content>(*t.content);
+    c->symbols.at("stagehand").cls = "TestRoot";
+    t.content = c;
+    t.registry.add("TestRoot", [&log](const ClipInit& i) { return std::make_shared<TestRoot>(i, log); });
+    App& app = t.start();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"root frame1", "progress yes", "complete"}));
+    EXPECT_EQ(app.root()->name, "root");
+    EXPECT_NE(dynamic_cast<TestRoot*>(app.root()), nullptr);
+}
+
 TEST(RuntimeTimeline, CreateSymbolBuildsItsClassAndRunsFrameOne) {
     TestApp t("classes.json");
     Log log;
