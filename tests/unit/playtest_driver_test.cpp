@@ -174,12 +174,19 @@ TEST_F(DriverTest, QuotedValuesKeepTrailingBlanks) {
         "expect prop root:tag.text == \"Score: \"\n"
         "if prop root:tag.text == \"Score: \" wait 100\n"
         "expect prop root:ticker.frame == 2\n"
-        "expect prop root:tag.text != Score:\n");
+        "expect prop root:tag.text != Score:\n"
+        "expect prop root:tag.text == \"Score: \"  # a comment after the value\n");
     EXPECT_TRUE(r.passed) << r.output;
 
     Result trimmed = run("start\nexpect prop root:tag.text == Score:   \n");
     EXPECT_FALSE(trimmed.passed);
     EXPECT_NE(trimmed.output.find("is \"Score: \", expected \"Score:\""), std::string::npos) << trimmed.output;
+
+    // A # inside quotes is part of the value.
+    auto script = playtest::Script::parse("  # note\nexpect msg == \"no #1 \" # why\n\n");
+    ASSERT_EQ(script.lines().size(), 1u);
+    EXPECT_EQ(script.lines()[0].number, 2);
+    EXPECT_EQ(script.lines()[0].text, "expect msg == \"no #1 \"");
 
     playtest::Comparison c = playtest::Comparison::parseExpect("msg ==");
     EXPECT_EQ(c.value, "");
