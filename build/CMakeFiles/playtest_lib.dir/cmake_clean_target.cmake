@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libplaytest_lib.a"
-)
