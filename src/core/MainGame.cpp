@@ -207,7 +207,7 @@ void MainGame::init_v() {
 }
 
 void MainGame::main_init() {
-    // The bar resets its own items when it is built on the level frame.
+    // Resetting the bar's items and hooking the menu buttons come with the bar and the menu.
     hideChild("menumc");
     scr = 0;
     stop();

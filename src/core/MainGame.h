@@ -59,8 +59,6 @@ public:
     void exitss();
     void goToFrame(int frame);  // go to a root frame and stop
 
-    bool inTransition() const { return transition_; }
-
 private:
     void hookStage();
     void hookFrames();
