@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "Langs.h"
 #include "ProgressStore.h"
 #include "ScoreRules.h"
 #include "ScreenFit.h"
@@ -226,6 +227,30 @@ json& MainGame::getData(const std::string& key, json def) {
 void MainGame::setData(const std::string& key, json value) {
     if (!data.is_object()) data = json::object();
     data[key] = std::move(value);
+}
+
+// ---- message banner ----
+
+void MainGame::showmsg(const std::string& s) {
+    if (Langs::isNull(s)) return;
+    auto* banner = childAs<rt::MovieClip>("msgmc");
+    if (!banner) return app().trace("no message banner for: " + s);
+    banner->visible = true;
+    auto* msg = banner->childAs<rt::Container>("msg");
+    auto* field = msg ? msg->childAs<rt::TextField>("msgtxt") : nullptr;
+    if (field) {
+        field->alpha = 1;
+        field->text = Langs::text(s);
+    }
+    // From frame 2 again even when it shows already: the newest message gets the full time.
+    banner->gotoAndStop(1);
+    banner->gotoAndPlay(2);
+}
+
+void MainGame::showmsg2(int n) {
+    std::string key = "lang" + std::to_string(n);
+    if (!Langs::contains(key)) return app().trace("no message " + key);
+    showmsg(key);
 }
 
 // ---- score ----

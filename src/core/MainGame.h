@@ -57,6 +57,12 @@ public:
     void init_v();
     void main_init();
     void exitss();
+
+    // ---- message banner ----
+    // Shows a key's text, or a text that is no key unchanged; a key with a
+    // null text shows nothing and leaves a running banner alone.
+    void showmsg(const std::string& s);
+    void showmsg2(int n);  // the text keyed "lang" followed by n
     void goToFrame(int frame);  // go to a root frame and stop
 
 private:
