@@ -57,7 +57,7 @@ void MainGame::onResize() {
     scaleX = scaleY = f.scale;
     x = f.x;
     y = f.y;
-    clipRect = rt::Rect{0, 0, f.designWidth, f.designHeight};
+    scrollRect = rt::Rect{f.windowX, 0, f.designWidth, f.designHeight};
 }
 
 // ---- screens ----

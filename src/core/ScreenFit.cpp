@@ -21,6 +21,7 @@ ScreenFit ScreenFit::compute(double stageWidth, double stageHeight, bool fill) {
     f.scale = fill ? std::max(sx, sy) : std::min(sx, sy);
     f.x = (stageWidth - f.designWidth * f.scale) / 2;
     f.y = (stageHeight - f.designHeight * f.scale) / 2;
+    f.windowX = ipa && fill ? (1136 - 1024) / 2 : 0;
     return f;
 }
 

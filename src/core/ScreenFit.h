@@ -12,6 +12,9 @@ struct ScreenFit {
     double scale = 1;
     double x = 0;
     double y = 0;
+    // Left edge of the design area's visible window: the screens that fill
+    // show the middle 1024 pixels of their 1136 in mode "IPA".
+    double windowX = 0;
 
     // 43 below an aspect of 1.4, 169 above 1.6, else 32; only 43 is "IPA".
     static int modeOf(double aspect);

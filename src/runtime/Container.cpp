@@ -85,9 +85,9 @@ Rect Container::bounds(const DisplayObject* space) const {
 
 Hit Container::hitTest(Point global) {
     if (!visible) return {};
-    if (clipRect) {
+    if (auto clip = clipInLocal()) {
         Point l = globalToLocal(global);
-        if (std::isnan(l.x) || !clipRect->contains(l)) return {};
+        if (std::isnan(l.x) || !clip->contains(l)) return {};
     }
     bool ownContent = contentBounds().contains(globalToLocal(global));
     for (int i = numChildren() - 1; i >= 0; --i) {

@@ -44,7 +44,22 @@ const Container* DisplayObject::perspectiveHolder() const {
     return nullptr;
 }
 
+std::optional<Rect> DisplayObject::clipInLocal() const {
+    if (!scrollRect) return clipRect;
+    if (!clipRect) return scrollRect;
+    const Rect& a = *clipRect;
+    const Rect& b = *scrollRect;
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.x + a.width, b.x + b.width), d = std::min(a.y + a.height, b.y + b.height);
+    return Rect{l, t, std::max(0.0, r - l), std::max(0.0, d - t)};
+}
+
 Matrix DisplayObject::localMatrix() const {
+    if (scrollRect) return placedMatrix() * Matrix::translate(-scrollRect->x, -scrollRect->y);
+    return placedMatrix();
+}
+
+Matrix DisplayObject::placedMatrix() const {
     if (!pose) return Matrix::translate(x, y) * Matrix::rotateDegrees(rotation) * Matrix::scale(scaleX, scaleY);
     // Scale, turn in the plane, then about x and about y; each of X, Y, Z is
     // then linear in the plane's (u, v), and the projection a homography.
@@ -117,7 +132,7 @@ void DisplayObject::setSize(double w, double h) {
 bool DisplayObject::hitsContent(Point global) const {
     Point l = globalToLocal(global);
     if (std::isnan(l.x)) return false;
-    if (clipRect && !clipRect->contains(l)) return false;
+    if (auto c = clipInLocal(); c && !c->contains(l)) return false;
     return contentBounds().contains(l);
 }
 

@@ -59,12 +59,17 @@ public:
     bool mouseEnabled = true;      // takes taps itself
     bool doubleTapEnabled = false;
     std::optional<Rect> clipRect;  // local coordinates; clips drawing and taps
+    // A window onto the object's own coordinates: the point (x, y) of the
+    // rectangle is shown at the object's origin, and what lies outside is cut.
+    std::optional<Rect> scrollRect;
+    // What cuts drawing and taps, in local coordinates: both rectangles met.
+    std::optional<Rect> clipInLocal() const;
     std::optional<Pose3D> pose;
 
     // Visible on screen: it and every ancestor visible.
     bool shownOnStage() const;
 
-    Matrix localMatrix() const;
+    Matrix localMatrix() const;  // placement, then the scroll window's offset
     Matrix globalMatrix() const;  // up to the stage
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
@@ -94,6 +99,7 @@ protected:
     const DisplayObject* parentSpace() const;
     const Container* perspectiveHolder() const;
     bool hitsContent(Point global) const;
+    Matrix placedMatrix() const;
 
 private:
     App* app_;

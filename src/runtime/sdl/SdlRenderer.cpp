@@ -84,8 +84,9 @@ void SdlRenderer::renderInto(DisplayObject& src) {
 }
 
 std::optional<SDL_Rect> SdlRenderer::clipOf(const DisplayObject& o, const Paint& p) const {
-    if (!o.clipRect) return p.clip;
-    const Rect& c = *o.clipRect;
+    std::optional<Rect> cut = o.clipInLocal();
+    if (!cut) return p.clip;
+    const Rect& c = *cut;
     Point pts[4] = {{c.x, c.y}, {c.x + c.width, c.y}, {c.x, c.y + c.height}, {c.x + c.width, c.y + c.height}};
     double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
     for (auto& pt : pts) {
