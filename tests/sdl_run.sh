@@ -4,6 +4,11 @@
 # usage: sdl_run.sh ESCAPE EXPECTED_CODE ARGS...
 bin="$1"; want="$2"; shift 2
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# The software renderer on the driver's own framebuffer: the GL stack that
+# offscreen video would load for it leaks at exit, which the leak checker
+# of a sanitizer build would blame on the game.
+export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+export SDL_FRAMEBUFFER_ACCELERATION="${SDL_FRAMEBUFFER_ACCELERATION:-0}"
 err="$(mktemp)"
 trap 'rm -f "$err"' EXIT
 for driver in ${SDL_VIDEODRIVER:-offscreen} dummy; do
