@@ -150,54 +150,52 @@ void App::tap(DisplayObject* target) {
     bubble(target, e);
 }
 
-void App::swipe(int offsetX) {
+void App::notifyStage(Event& e) {
     Dispatch d(*this);
-    Event e(EventType::Swipe);
-    e.offsetX = offsetX;
     e.target = e.currentTarget = stage_.get();
     stage_->notify(e);
+}
+
+void App::swipe(int offsetX) {
+    Event e(EventType::Swipe);
+    e.offsetX = offsetX;
+    notifyStage(e);
 }
 
 void App::key(Key k) {
     Dispatch d(*this);
     Event e(EventType::KeyDown);
     e.key = k;
-    e.target = e.currentTarget = stage_.get();
-    stage_->notify(e);
+    notifyStage(e);
     // As on a phone: unless a listener keeps it, back or exit leaves the app.
     if (!e.defaultPrevented() && (k == Key::Back || k == Key::Exit)) requestExit();
 }
 
 void App::resize(int w, int h) {
-    Dispatch d(*this);
     stage_->stageWidth = w;
     stage_->stageHeight = h;
     Event e(EventType::Resize);
-    e.target = e.currentTarget = stage_.get();
-    stage_->notify(e);
+    notifyStage(e);
 }
 
 void App::activate() {
-    Dispatch d(*this);
     Event e(EventType::Activate);
-    stage_->notify(e);
+    notifyStage(e);
 }
 
 void App::deactivate() {
-    Dispatch d(*this);
     Event e(EventType::Deactivate);
-    stage_->notify(e);
+    notifyStage(e);
 }
 
 void App::requestExit() {
     if (quit_) return;
-    Dispatch d(*this);
     Event e(EventType::Exiting);
-    stage_->notify(e);
+    notifyStage(e);
     if (e.defaultPrevented()) return;
     quit_ = true;
     Event bye(EventType::Exit);
-    stage_->notify(bye);
+    notifyStage(bye);
 }
 
 Ref App::instantiate(const Placement& p, MovieClip* parent, int parentFrame) {

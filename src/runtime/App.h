@@ -92,6 +92,7 @@ private:
 
     void doTick();
     void bubble(DisplayObject* target, Event& e);
+    void notifyStage(Event& e);
     void collectPlaying(Container& c, std::vector<std::weak_ptr<DisplayObject>>& out);
 
     Platform& platform_;
