@@ -184,11 +184,6 @@ void MainGame::onKeyboardEvent(rt::Event& e) {
     if (e.key != rt::Key::Menu) exitss();
 }
 
-// The tune's pause and resume across the background belong with the music.
-void MainGame::onActive() {}
-void MainGame::onDeactive() {}
-void MainGame::startTune(int) {}
-
 void MainGame::playmusic(const std::string& soundClass) { app().sound().play(soundClass); }
 
 // ---- runs and levels ----
@@ -215,6 +210,7 @@ void MainGame::main_init() {
     hideChild("msgmc");
     myArray.fill(0);
     startTime = static_cast<int64_t>(app().now());
+    hookMenuButtons();
 }
 
 json& MainGame::getData(const std::string& key, json def) {
@@ -251,6 +247,86 @@ void MainGame::showmsg2(int n) {
     std::string key = "lang" + std::to_string(n);
     if (!Langs::contains(key)) return app().trace("no message " + key);
     showmsg(key);
+}
+
+// ---- music and the in-game menu ----
+
+namespace {
+int positionMs(const rt::SoundChannel& ch) { return static_cast<int>(std::lround(ch.position())); }
+}  // namespace
+
+void MainGame::startTune(int level) {
+    if (channel) channel->stop();
+    drum[level] = "bgm" + std::to_string(level);
+    if (mute_i == 1) channel = app().sound().play(drum[level]);
+    // With music off this is the earlier, stopped channel: it reports no end.
+    hookLoop(level);
+}
+
+void MainGame::hookLoop(int level) {
+    if (!channel) return;
+    channel->addListener(rt::EventType::SoundComplete, *this, "playagain" + std::to_string(level),
+                         [this, level](rt::Event&) { playagain(level); });
+}
+
+void MainGame::playagain(int level) {
+    drum[level] = "bgm" + std::to_string(level);
+    if (isplay) channel = app().sound().play(drum[level], 0);
+    hookLoop(level);
+}
+
+// Nothing loops a resumed tune: it plays to its end and the next level start
+// brings the music back.
+void MainGame::resumeTune() {
+    if (frame_i < 1 || frame_i > 10 || drum[frame_i].empty()) return;
+    channel = app().sound().play(drum[frame_i], pausePosition);
+}
+
+void MainGame::muteMusic() {
+    if (mute_i == 1) {
+        if (channel) {
+            pausePosition = positionMs(*channel);
+            channel->stop();
+        }
+        isplay = false;
+        mute_i = 2;
+    } else {
+        mute_i = 1;
+        isplay = true;
+        resumeTune();
+    }
+    playmusic("menu_click");
+    showMusicButton();
+}
+
+void MainGame::showMusicButton() {
+    auto* menu = childAs<rt::Container>("menumc");
+    auto* mu = menu ? menu->childAs<rt::MovieClip>("mubtn") : nullptr;
+    if (mu) mu->gotoAndStop(mute_i);
+}
+
+void MainGame::onDeactive() {
+    if (!channel) return;
+    pausePosition = positionMs(*channel);
+    channel->stop();
+}
+
+void MainGame::onActive() {
+    // A return reported without a departure before it: stop the tune as the
+    // departure would have, so that two copies never play.
+    if (channel && channel->active()) onDeactive();
+    if (mute_i == 1) resumeTune();
+}
+
+void MainGame::showmenu() {
+    playmusic("menu_click");
+    if (rt::DisplayObject* m = child("menumc")) m->visible = true;
+}
+
+// Same owner and tag at every level start, so hooking again adds nothing.
+void MainGame::hookMenuButtons() {
+    onTap("menubtn", "menu", &MainGame::showmenu);
+    onTap("menubtn2", "menu", &MainGame::showmenu);
 }
 
 // ---- score ----

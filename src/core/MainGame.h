@@ -100,6 +100,23 @@ private:
     bool transition_ = false;
     std::shared_ptr<rt::Picture> nl_bitmap;
     std::shared_ptr<rt::FilledRect> nl_curtain;
+
+    // ---- music and the in-game menu ----
+public:
+    std::shared_ptr<rt::SoundChannel> channel;  // the playing (or last played) tune
+    // The tune of levels 1-10 by index: its sound class once that level's
+    // start has made it, "" before. Kept after the level is left.
+    std::array<std::string, 11> drum{};
+
+    void muteMusic();  // the menu's music switch
+    void showmenu();
+
+private:
+    void playagain(int level);  // a tune reached its end: loop it while music is on
+    void hookLoop(int level);
+    void resumeTune();  // the current level's tune from pausePosition, once
+    void hookMenuButtons();
+    void showMusicButton();
 };
 
 }  // namespace game
