@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "JsonValue.h"
+#include "runtime/TextField.h"
 
 namespace playtest {
 using nlohmann::json;
@@ -27,6 +28,15 @@ json rootFields(const game::MainGame& g) {
                   {"allowEffect", g.allowEffect}, {"myArray", g.myArray}, {"itemsbar_x", g.itemsbar_x},
                   {"usedTime", g.usedTime}, {"soundget_array", g.soundget_array}});
     return j;
+}
+
+// The banner's text while it shows, else "".
+std::string bannerText(const game::MainGame& g) {
+    auto* banner = g.childAs<rt::Container>("msgmc");
+    if (!banner || !banner->visible) return {};
+    auto* msg = banner->childAs<rt::Container>("msg");
+    auto* field = msg ? msg->childAs<rt::TextField>("msgtxt") : nullptr;
+    return field ? field->text : std::string();
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ std::optional<Value> CoreProbe::expr(const std::string& name, const std::string&
     if (name == "score") out.emplace(g->scr);
     if (name == "slots") out.emplace(listValue(g->myArray));
     if (name == "fit") out.emplace(listValue(std::vector<double>{round4(g->scaleX), round4(g->x), round4(g->y)}));
+    if (name == "msg") out.emplace(bannerText(*g));
     if (name == "label") {
         if (rt::MovieClip* s = shownScene()) out.emplace(s->currentLabel());
     }
