@@ -1,7 +1,10 @@
 #include "GameClasses.h"
 
+#include "ItemSubmc.h"
+#include "ItemsBar.h"
 #include "LevelListClasses.h"
 #include "MainGame.h"
+#include "Viewmc.h"
 #include "main_menu.h"
 #include "mcMenu.h"
 #include "msgmc.h"
@@ -11,6 +14,10 @@ namespace game {
 
 void registerGameClasses(rt::ClassRegistry& registry) {
     registry.add<MainGame>("MainGame");
+    registry.add<ItemsBar>("ItemsBar");
+    registry.add<ItemMc>("ItemMc");  // the base of every item picture class
+    registry.add<Viewmc>("Viewmc");
+    registry.add<ItemSubmc>("ItemSubmc");
     registry.add<msgmc>("msgmc");
     registry.add<mcMenu>("mcMenu");
     registry.add<main_menu>("main_menu");

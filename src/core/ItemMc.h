@@ -17,6 +17,12 @@ public:
 
     rt::DisplayObject* itembg() const { return child("itembg"); }
     void viewItemMc();  // opens the item viewer on this item
+
+    // Still in the slot of its last pick-up: every use, written out or not,
+    // hides the item, and every level start hides them all.
+    bool holdsSlot() const { return visible && itembar_i >= 1 && itembar_i <= 12; }
+    // Its authored scale, to which it returns at rest and in the vertical bar.
+    double restScaleX = 1, restScaleY = 1;
 };
 
 }  // namespace game

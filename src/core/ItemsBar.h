@@ -9,6 +9,7 @@
 namespace game {
 
 class MainGame;
+class Viewmc;
 
 // The inventory bar: one ItemMc per item of the game, the selection frame
 // `selframe` and the zoom button `zoomin`. Frame 1 is the vertical layout
@@ -33,8 +34,27 @@ public:
     void init_items();
     void viewItemMc();  // the zoom button: the viewer on the selected item
 
+    // A tap on one of the items: selects it, or deselects it when it is the selected one.
+    void onItemTap(ItemMc& it);
+    // No item selected, frame and zoom button hidden.
+    void clearSelection();
+    // The item at its slot, sized for the current mode.
+    void placeInSlot(ItemMc& it);
+    std::vector<ItemMc*> items() const;
+
 private:
+    void onFirstFrame();
+    void followMode();
+    void sizeForMode(ItemMc& it);
+    void placeSelection(const ItemMc& it);
+    void hideSelection();
+    void checkSize(const ItemMc& it);
+    void showMessage(const Message& msg);
+    bool horizontal() const;
+    Viewmc* viewer() const;
+
     MainGame* _r = nullptr;
+    bool laidOut_ = false;
 };
 
 }  // namespace game

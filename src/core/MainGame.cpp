@@ -203,7 +203,7 @@ void MainGame::init_v() {
 }
 
 void MainGame::main_init() {
-    // Resetting the bar's items and hooking the menu buttons come with the bar and the menu.
+    resetBar();
     hideChild("menumc");
     scr = 0;
     stop();
@@ -415,5 +415,101 @@ void MainGame::finishTransition() {
     removeChild(nl_curtain.get());
     if (auto* t = childAs<rt::MovieClip>("transmc")) t->gotoAndPlay(1);
 }
+
+// ---- inventory bar and item flight ----
+
+ItemsBar* MainGame::itemsBar() const { return childAs<ItemsBar>("itemsbar"); }
+
+void MainGame::resetBar() {
+    ItemsBar* bar = itemsBar();
+    if (!bar) return;
+    bar->init_items();
+    bar->clearSelection();  // a selection left from the last level would point at a hidden item
+}
+
+rt::Point MainGame::slotPosition(int slot) const {
+    if (cur_os == "IPA") return {(slot - 1) * 128.0 + itemsbar_x, 640};
+    return {0, (slot - 1) * 112.0};
+}
+
+SlotRecord MainGame::get_emptyitem() {
+    for (int i = 1; i <= 12; ++i) {
+        if (myArray[i - 1] != 0) continue;
+        myArray[i - 1] = 1;
+        rt::Point p = slotPosition(i);
+        return {p.x, p.y, i};
+    }
+    return {};
+}
+
+// A second find of an item still in the bar must not take a second slot.
+SlotRecord MainGame::slotFor(ItemMc& item) {
+    if (!item.holdsSlot()) return get_emptyitem();
+    myArray[item.itembar_i - 1] = 1;
+    rt::Point p = slotPosition(item.itembar_i);
+    return {p.x, p.y, item.itembar_i};
+}
+
+bool MainGame::hasSlotFor(const ItemMc& item) const {
+    return item.holdsSlot() || std::find(myArray.begin(), myArray.end(), 0) != myArray.end();
+}
+
+void MainGame::MV_this(rt::DisplayObject& picture, ItemMc& item) {
+    auto* bar = dynamic_cast<ItemsBar*>(item.parent());
+    if (!bar) return app().trace(item.name + "is not in itembar");
+    SlotRecord slot = slotFor(item);
+    if (slot.place_i == 0) return app().trace("no free slot for " + item.name);
+    playmusic(soundget_array[pickSoundIndex()]);
+    item.itembar_i = slot.place_i;
+    recordFind(item.name, picture.name, slot.place_i);
+    rt::Point from = picture.localTo({0, 0}, bar);
+    rt::Point before{item.x, item.y};
+    item.visible = true;
+    bar->placeInSlot(item);
+    if (&picture != &item && picture.parent()) picture.parent()->removeChild(&picture);
+    double seconds = std::hypot(from.x - before.x, from.y - before.y) * 0.00035;
+    flyItem(item, from, slot, seconds);
+    if (allowEffect) follow(item, std::max(1, static_cast<int>(std::floor(seconds * app().fps() - 1))));
+}
+
+int MainGame::pickSoundIndex() {
+    return std::clamp(static_cast<int>(std::floor(app().random().uniform() * 4)), 0, 3);
+}
+
+void MainGame::recordFind(const std::string& item, const std::string& picture, int slot) {
+    solc().set(item + "_i", slot);
+    solc().set(picture + "_finds", 1);
+    solc().flush();
+}
+
+void MainGame::flyItem(ItemMc& item, rt::Point from, const SlotRecord& slot, double seconds) {
+    mouseChildren = false;
+    ++flights_;
+    item.x = from.x;
+    item.y = from.y;
+    using rt::Prop;
+    std::weak_ptr<rt::DisplayObject> flying = item.self();
+    // Owned by the root, so that leaving the level mid-flight still unblocks the taps.
+    app().tweens().run(*this,
+                       rt::tween::to(item.self(), seconds, rt::Ease::Linear,
+                                     {{Prop::X, slot.item_x, from.x}, {Prop::Y, slot.item_y, from.y}}),
+                       [this, flying] { landItem(flying); });
+}
+
+void MainGame::landItem(const std::weak_ptr<rt::DisplayObject>& flying) {
+    if (--flights_ <= 0) {
+        flights_ = 0;
+        if (!transition_) mouseChildren = true;
+    }
+    auto item = std::dynamic_pointer_cast<ItemMc>(flying.lock());
+    auto* bar = item && !item->disposed() ? dynamic_cast<ItemsBar*>(item->parent()) : nullptr;
+    if (!bar) return;
+    if (item->holdsSlot()) bar->placeInSlot(*item);  // the screen mode may have changed on the way
+    bar->moveToTop(item.get());
+    if (rt::DisplayObject* f = bar->selframe()) bar->moveToTop(f);
+    if (rt::DisplayObject* z = bar->zoomin()) bar->moveToTop(z);
+}
+
+void MainGame::follow(rt::DisplayObject& target, int n) { trail_.follow(target, n); }
 
 }  // namespace game

@@ -6,7 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameVars.h"
+#include "ItemsBar.h"
 #include "LevelFields.h"
+#include "SlotRecord.h"
+#include "ps/Trail.h"
 #include "runtime/App.h"
 #include "runtime/FilledRect.h"
 #include "runtime/Picture.h"
@@ -117,6 +121,31 @@ private:
     void resumeTune();  // the current level's tune from pausePosition, once
     void hookMenuButtons();
     void showMusicButton();
+
+    // ---- inventory bar and item flight ----
+public:
+    GameVars vars;
+    ItemsBar* itemsBar() const;  // the child `itemsbar`, on the level frames
+    // Takes the lowest free slot; a record with place_i 0 when all twelve are taken.
+    SlotRecord get_emptyitem();
+    // The item's own slot while it still holds one, else the lowest free slot.
+    SlotRecord slotFor(ItemMc& item);
+    bool hasSlotFor(const ItemMc& item) const;
+    rt::Point slotPosition(int slot) const;  // in the bar's coordinates, by the current mode
+    // Flies the bar's item from the picture in a view into its slot.
+    void MV_this(rt::DisplayObject& picture, ItemMc& item);
+    void follow(rt::DisplayObject& target, int n);  // the sparkle trail
+    ps::Trail& trail() { return trail_; }
+
+private:
+    void resetBar();
+    int pickSoundIndex();
+    void recordFind(const std::string& item, const std::string& picture, int slot);
+    void flyItem(ItemMc& item, rt::Point from, const SlotRecord& slot, double seconds);
+    void landItem(const std::weak_ptr<rt::DisplayObject>& flying);
+
+    ps::Trail trail_{*this};
+    int flights_ = 0;  // taps stay blocked until the last flight has landed
 };
 
 }  // namespace game
