@@ -39,6 +39,21 @@ std::string bannerText(const game::MainGame& g) {
     return field ? field->text : std::string();
 }
 
+// `item NAME.FLAG`: one of the bar item's flags; none for an unknown item or flag.
+std::optional<Value> itemFlag(const game::MainGame& g, const std::string& arg) {
+    size_t dot = arg.rfind('.');
+    game::ItemsBar* bar = g.itemsBar();
+    game::ItemMc* it = bar && dot != std::string::npos ? bar->item(arg.substr(0, dot)) : nullptr;
+    if (!it) return Value::none();
+    std::string flag = arg.substr(dot + 1);
+    if (flag == "finds") return Value(it->finds);
+    if (flag == "puton") return Value(it->puton);
+    if (flag == "curState") return Value(it->curState);
+    if (flag == "itembar_i") return Value(it->itembar_i);
+    if (flag == "visible") return Value(it->visible);
+    return Value::none();
+}
+
 }  // namespace
 
 game::MainGame* CoreProbe::root() const { return dynamic_cast<game::MainGame*>(app_.root()); }
@@ -79,6 +94,8 @@ std::optional<Value> CoreProbe::expr(const std::string& name, const std::string&
     if (name == "data") out.emplace(g->data.contains(arg) ? jsonToValue(g->data[arg]) : Value::none());
     if (name == "score") out.emplace(g->scr);
     if (name == "slots") out.emplace(listValue(g->myArray));
+    if (name == "item") out = itemFlag(*g, arg);
+    if (name == "selected") out.emplace(g->vars.selected_item);
     if (name == "fit") out.emplace(listValue(std::vector<double>{round4(g->scaleX), round4(g->x), round4(g->y)}));
     if (name == "msg") out.emplace(bannerText(*g));
     if (name == "label") {
