@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Makes the inventory's content: a default picture for every item, the item
+symbols, the bar with all items in it and the item viewer's picture clip.
+
+    python3 tools/make_items.py
+
+Writes assets/art/items/<item>.svg (only pictures it made itself: a drawn
+picture put there by a level stays) and assets/symbols/items.json. To give an
+item its drawn art, either save it as assets/art/items/<item>.svg or name the
+file in ART below. To place a view on an item's viewer frame, add it to
+VIEWER_VIEWS.
+"""
+
+import json
+import math
+import os
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+ART_DIR = "art/items"
+SYMBOLS = os.path.join(ASSETS, "symbols", "items.json")
+
+# Every item of the game, level by level (the bar's order).
+ITEMS = {
+    0: "coin doorkey paper torch",
+    1: "btn doorkey halfround handle key1 lasou lun lx screw sword sz wheelhandle ybtn yuan",
+    2: "amulet butterfly doorkey gem hammer key1 lxg nail paper qian qian2 saizi saizi2 sj st ypiece",
+    3: "6ban arr brick doorkey feng fish gemstone handle key1 longstick ru starmoon stoneblock wrench",
+    4: "btnblock budao chain doorkey gang handle key1 qian ring screwd star stone suozi ya",
+    5: "chestblock crowbar doorkey handle key1 knife leaf rbtn stargem stoneblock triangle turnhandle uhandle "
+       "wolf zz",
+    6: "a block doorkey ee ff flower hu key1 leaf p pyramid rose tong1 tong2 trihandle wrench",
+    7: "arrow ball btn chisel doorkey fw hammer handle key1 longplier ring starr stongarrow ybtn",
+    8: "chisel doorkey fc ff fw fw2 key1 lf paper rr s symbol weight ybtn yy",
+    9: "crstal dancer doorkey eyeblock fish hammer handle key1 sd star star3 szkey woodbtn y6j ypan zz",
+    10: "bowl cazi crowbar doorkey flowerkey hkey jiao key1 lblock paper plier steye sword szblock tkey triangle z1",
+}
+
+# Picture classes that do not follow the naming rule.
+CLASS_EXCEPTIONS = {
+    "g1_ybtn": "G1_ybtn_s",
+    "g7_stongarrow": "G7stongarrow",
+    "g9_star3": "G9_3star",
+    "g10_lblock": "G10_block",
+}
+
+# Drawn art for an item, by path below assets/ (e.g. "art/level0/coin.svg").
+ART = {}
+
+# Views a level places on an item's viewer frame: item -> list of placements.
+VIEWER_VIEWS = {}
+
+W, H = 112.3, 112.6          # every item picture's size
+ZOOM = 4                     # the viewer shows items at four times that
+MARK = "<!-- made by tools/make_items.py -->"
+
+
+def item_names():
+    return [f"g{level}_{thing}" for level, things in ITEMS.items() for thing in things.split()]
+
+
+def picture_class(name):
+    if name in CLASS_EXCEPTIONS:
+        return CLASS_EXCEPTIONS[name]
+    level, thing = name.split("_", 1)
+    if level in ("g0", "g8"):
+        cls = f"{level}_item_{thing}"
+        return cls if level == "g8" else cls[0].upper() + cls[1:]
+    return name[0].upper() + name[1:]
+
+
+# ---- default pictures ----
+
+def colour(name):
+    h = zlib.crc32(name.encode()) % 360
+    return f"hsl({h}, 62%, 52%)", f"hsl({h}, 55%, 28%)"
+
+
+def polygon(sides, cx, cy, r, turn=-90):
+    pts = []
+    for k in range(sides):
+        a = math.radians(turn + 360 * k / sides)
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def shape(name, fill, edge):
+    cx, cy, r = W / 2, 44, 30
+    kind = zlib.crc32(name[::-1].encode()) % 5
+    common = f'fill="{fill}" stroke="{edge}" stroke-width="4"'
+    if kind == 0:
+        return f'<circle cx="{cx:.2f}" cy="{cy}" r="{r}" {common}/>'
+    if kind == 1:
+        return f'<rect x="{cx - r:.2f}" y="{cy - r}" width="{2 * r}" height="{2 * r}" rx="10" {common}/>'
+    sides = {2: 4, 3: 6, 4: 3}[kind]
+    return f'<polygon points="{polygon(sides, cx, cy + (4 if sides == 3 else 0), r + 4)}" {common}/>'
+
+
+def default_svg(name):
+    fill, edge = colour(name)
+    level, thing = name.split("_", 1)
+    size = min(22, 100 / (0.62 * max(1, len(thing))))
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+{MARK}
+{shape(name, fill, edge)}
+<text x="{W / 2:.2f}" y="100" font-family="sans-serif" font-size="{size:.1f}" font-weight="bold" text-anchor="middle" fill="#FFF6E0" stroke="#2A1A08" stroke-width="3" paint-order="stroke">{thing}</text>
+<text x="6" y="16" font-family="sans-serif" font-size="12" fill="#2A1A08">{level[1:]}</text>
+</svg>
+"""
+
+
+def tile_svg():
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+{MARK}
+<rect x="3" y="3" width="{W - 6:.1f}" height="{H - 6:.1f}" rx="14" fill="#3B2A1A" fill-opacity="0.55" stroke="#C9A46A" stroke-width="3"/>
+</svg>
+"""
+
+
+def write_art(file, text):
+    """Writes a picture unless someone else's drawing is already there."""
+    path = os.path.join(ASSETS, file)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if MARK not in f.read():
+                return False
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return True
+
+
+def item_art(name):
+    return ART.get(name, f"{ART_DIR}/{name}.svg")
+
+
+# ---- symbols ----
+
+def item_symbol(name):
+    return {
+        "class": picture_class(name),
+        "base": "ItemMc",
+        "children": [
+            {"name": "itembg", "art": f"{ART_DIR}/itembg.svg", "width": W, "height": H},
+            {"art": item_art(name), "width": W, "height": H},
+        ],
+    }
+
+
+def bar_symbol(names):
+    children = [
+        {"art": "art/core/level/bar_v.svg", "width": 112, "height": 640, "frames": 1},
+        {"art": "art/core/level/bar_h.svg", "width": 1024, "height": 128, "x": -1024, "y": 640, "frames": 2},
+    ]
+    # Every item rests at the first slot of the vertical bar, hidden until found.
+    children += [{"name": n, "symbol": picture_class(n), "x": 0, "y": 0, "mouseChildren": False, "doubleTap": True}
+                 for n in names]
+    children += [
+        {"name": "selframe", "symbol": "selFrame", "x": 0, "y": 0, "visible": False, "mouse": False},
+        {"name": "zoomin", "symbol": "btnZoom", "x": 0, "y": 0, "visible": False, "scale": 0.6,
+         "mouseChildren": False},
+    ]
+    return {"class": "ItemsBar", "frames": 2, "labels": {"IPO": 1, "IPA": 2}, "children": children}
+
+
+def viewer_items_symbol(names):
+    children = []
+    for i, n in enumerate(names):
+        frame = i + 2
+        children.append({"art": item_art(n), "width": W * ZOOM, "height": H * ZOOM,
+                         "x": round(-W * ZOOM / 2, 2), "y": round(-H * ZOOM / 2, 2), "frames": frame})
+        for view in VIEWER_VIEWS.get(n, []):
+            children.append(dict(view, frames=frame))
+    labels = {n: i + 2 for i, n in enumerate(names)}
+    return {"class": "ItemSubmc", "frames": len(names) + 1, "labels": labels, "children": children}
+
+
+def main():
+    names = item_names()
+    assert len(names) == len(set(names)) == 155, len(names)
+    os.makedirs(os.path.join(ASSETS, ART_DIR), exist_ok=True)
+    write_art(f"{ART_DIR}/itembg.svg", tile_svg())
+    kept = [n for n in names if n not in ART and not write_art(item_art(n), default_svg(n))]
+    symbols = {picture_class(n): item_symbol(n) for n in names}
+    symbols["itemsBar"] = bar_symbol(names)
+    symbols["viewerItems"] = viewer_items_symbol(names)
+    with open(SYMBOLS, "w", encoding="utf-8") as f:
+        f.write(json.dumps({"symbols": symbols}, indent=1, ensure_ascii=False) + "\n")
+    print(f"{len(names)} items; drawn pictures kept: {', '.join(kept) or 'none'}")
+
+
+if __name__ == "__main__":
+    main()
