@@ -1,0 +1,93 @@
+#include "g0_r1_torch.h"
+
+#include "ItemFlags.h"
+#include "core/Langs.h"
+#include "runtime/TextField.h"
+
+namespace game::level0 {
+
+g0_r1_torch::g0_r1_torch(const rt::ClipInit& init) : rt::MovieClip(init) {
+    _r = MainGame::of(*this);
+    _i = ItemFlags::barOf(_r);
+    setTips();
+    addFrameScript(kTurnedFrame, *this, [this] {
+        stop();
+        setState("ready");
+    });
+    setState("wait");
+    addListener(rt::EventType::Tap, *this, "onClick", [this](rt::Event& e) { onClick(e); });
+}
+
+void g0_r1_torch::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") enterWait();
+    else if (s == "turning") enterTurning();
+    else if (s == "ready") enterReady();
+    else if (s == "no-torch") gotoAndStop("no-torch");
+}
+
+void g0_r1_torch::setTips() {
+    rt::MovieClip* bolt = clip("tip_bolt");
+    if (auto* t = bolt ? bolt->childAs<rt::TextField>("textfield") : nullptr) t->text = Langs::text("g0_r1_torch_03");
+    ItemFlags f(bar());
+    bool coinReady = f.found("g0_coin") && !f.used("g0_coin");
+    show("tip_bolt", coinReady);
+    show("tip_coin", coinReady);
+    show("tip_torch", f.used("g0_coin") && !f.found("g0_torch"));
+}
+
+void g0_r1_torch::enterWait() {
+    stop();
+    ItemFlags f(bar());
+    if (f.used("g0_coin")) setState("ready");
+    if (f.found("g0_torch")) setState("no-torch");
+}
+
+void g0_r1_torch::enterTurning() { gotoAndPlay("turning"); }
+
+void g0_r1_torch::enterReady() {
+    gotoAndStop("ready");
+    ItemFlags f(bar());
+    show("g0_torch_area", !f.found("g0_torch"));
+    show("g0_torch", false);
+    show("tip_torch", f.used("g0_coin") && !f.found("g0_torch"));
+}
+
+void g0_r1_torch::onClick(rt::Event& e) {
+    if (!e.target) return;
+    const std::string& name = e.target->name;
+    if (name == "area" && state_ == "wait") onBolt();
+    else if (name == "g0_torch_area" && state_ == "ready") onTorch();
+}
+
+void g0_r1_torch::onBolt() {
+    if (!ItemFlags(bar()).selected("g0_coin")) {
+        if (_r) _r->showmsg("g0_r1_torch_01");
+        return;
+    }
+    setState("turning");
+    bar()->useItem("g0_coin");
+    show("tip_coin", false);
+    show("tip_torch", true);
+}
+
+// The picture flies from where the torch lies, so it is shown before the pick-up.
+void g0_r1_torch::onTorch() {
+    rt::DisplayObject* torch = child("g0_torch");
+    if (!torch || !bar()) return;
+    torch->visible = true;
+    bar()->pickItem(*torch, "g0_r1_torch_02");
+    setState("no-torch");
+    show("tip_torch", false);
+}
+
+void g0_r1_torch::show(const std::string& n, bool on) {
+    if (rt::DisplayObject* c = child(n)) c->visible = on;
+}
+
+ItemsBar* g0_r1_torch::bar() {
+    if (!_i) _i = ItemFlags::barOf(_r);
+    return _i;
+}
+
+}  // namespace game::level0

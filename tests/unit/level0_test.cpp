@@ -1,0 +1,166 @@
+// Level 0's views that end their own lives: the lock above the door sends
+// the tap that removes it, and the spider is taken off from its own last
+// frame. Run under the sanitizers, a use after free fails these.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/GameClasses.h"
+#include "core/ItemsBar.h"
+#include "core/MainGame.h"
+#include "core/Scene.h"
+#include "levels/level0/g0_r1.h"
+#include "runtime/App.h"
+#include "runtime/ContentLoader.h"
+#include "runtime/headless/HeadlessPlatform.h"
+
+namespace {
+
+const std::shared_ptr<const rt::Content>& gameContent() {
+    static const auto c = std::make_shared<const rt::Content>(rt::ContentLoader::load(ASSETS_DIR "/game.json"));
+    return c;
+}
+
+// The game on level 0's frame, in its room.
+class Level0App {
+public:
+    Level0App() {
+        game::registerGameClasses(registry);
+        app = std::make_unique<rt::App>(platform, gameContent(), registry);
+        app->start();
+        root()->goToFrame(20);
+        ticks(1);
+    }
+
+    game::MainGame* root() { return game::MainGame::of(app->stage()); }
+    game::Scene* scene() { return root()->childAs<game::Scene>("mg0"); }
+    game::ItemsBar* bar() { return root()->childAs<game::ItemsBar>("itemsbar"); }
+    rt::DisplayObject* view(const std::string& n) { return scene()->child(n); }
+    rt::DisplayObject* inView(const std::string& v, const std::string& n) {
+        auto* c = dynamic_cast<rt::Container*>(view(v));
+        return c ? c->find(n, false) : nullptr;
+    }
+    // The player holds the item, selected in the bar.
+    void hold(const std::string& item) {
+        game::ItemMc* i = bar()->item(item);
+        ASSERT_NE(i, nullptr) << item;
+        i->finds = 1;
+        i->visible = true;
+        i->curState = 1;
+        bar()->last_item = i;
+    }
+    // Opens a close-up from the room and lets its fade end.
+    void enter(const std::string& trigger) {
+        app->tap(inView("g0_r1", trigger));
+        ticks(game::Scene::kFadeTicks + 2);
+    }
+    void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
+
+    rt::headless::HeadlessPlatform platform;
+    rt::ClassRegistry registry;
+    std::unique_ptr<rt::App> app;
+};
+
+TEST(Level0, KeyholeTapLeavesTheCloseUpWhoseHandlerSentIt) {
+    Level0App g;
+    g.enter("t_r1_doortop");
+    ASSERT_EQ(g.scene()->currentLabel(), "r1-doortop");
+    std::weak_ptr<rt::DisplayObject> lock = g.view("g0_r1_doortop")->self();
+    g.hold("g0_doorkey");
+
+    g.app->tap(g.inView("g0_r1_doortop", "area"));
+
+    EXPECT_TRUE(lock.expired());  // freed once the tap was over, not during it
+    EXPECT_EQ(g.scene()->currentLabel(), "r1");
+    EXPECT_EQ(g.scene()->curRoom, "r1");
+    EXPECT_TRUE(g.scene()->roomStack.empty());
+    EXPECT_TRUE(g.bar()->item("g0_doorkey")->puton);
+    // The room built under the fade opens the door once and keeps it open.
+    auto* door = dynamic_cast<rt::MovieClip*>(g.inView("g0_r1", "door"));
+    ASSERT_NE(door, nullptr);
+    g.ticks(door->totalFrames() + 5);
+    EXPECT_EQ(door->currentFrame(), door->totalFrames());
+    EXPECT_FALSE(door->playing());
+    EXPECT_EQ(g.root()->getData("g0.rooms.r1.open", false), true);
+}
+
+TEST(Level0, KeyholeWithoutTheKeyStaysInTheCloseUp) {
+    Level0App g;
+    g.enter("t_r1_doortop");
+    g.app->tap(g.inView("g0_r1_doortop", "area"));
+    g.ticks(3);
+    EXPECT_EQ(g.scene()->currentLabel(), "r1-doortop");
+    EXPECT_NE(g.view("g0_r1_doortop"), nullptr);
+}
+
+TEST(Level0, SpiderIsRemovedByItsOwnLastFrame) {
+    Level0App g;
+    g.hold("g0_torch");
+    auto* room = dynamic_cast<game::level0::g0_r1*>(g.view("g0_r1"));
+    ASSERT_NE(room, nullptr);
+    std::weak_ptr<rt::DisplayObject> spider = room->child("spider")->self();
+    int frames = dynamic_cast<rt::MovieClip*>(spider.lock().get())->totalFrames();
+
+    g.app->tap(room->child("spider"));
+    EXPECT_EQ(room->state(), "spider-leaving");
+    EXPECT_FALSE(room->child("t_r1_zz")->visible);
+    g.ticks(frames + 3);
+
+    EXPECT_TRUE(spider.expired());
+    EXPECT_EQ(room->child("spider"), nullptr);
+    EXPECT_EQ(room->state(), "no-spider");
+    EXPECT_TRUE(room->child("t_r1_zz")->visible);
+    EXPECT_TRUE(g.bar()->item("g0_torch")->puton);
+}
+
+// The wheels start at 0, so a drawn code of four zeros is already set.
+TEST(Level0, CodeOfZerosShowsTheBoxOpenOnItsFirstVisit) {
+    Level0App g;
+    g.root()->setData("g0.rooms.r1_box.number", nlohmann::json::array({0, 0, 0, 0}));
+    g.enter("t_r1_box");
+    auto* box = dynamic_cast<rt::MovieClip*>(g.view("g0_r1_box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentLabel(), "open");
+    EXPECT_FALSE(box->child("n1")->mouseEnabled);
+    EXPECT_FALSE(box->child("tip_nums")->visible);
+}
+
+// Leaving while something the view started is still under way: the view
+// and what it started go together, and nothing calls into it afterwards.
+TEST(Level0, LeavingMidwayStopsWhatTheViewStarted) {
+    struct Case {
+        const char* what;
+        const char* trigger;  // "" for the room itself
+        std::function<void(Level0App&)> start;
+    };
+    const Case cases[] = {
+        {"spider leaving", "", [](Level0App& g) {
+             g.hold("g0_torch");
+             g.app->tap(g.inView("g0_r1", "spider"));
+         }},
+        {"box opening", "t_r1_box", [](Level0App& g) {
+             nlohmann::json code = g.root()->getData("g0.rooms.r1_box.number", nullptr);
+             for (int k = 1; k <= 4; ++k)
+                 for (int n = 0; n < code[k - 1].get<int>(); ++n) g.app->tap(g.inView("g0_r1_box", "n" + std::to_string(k)));
+         }},
+        {"bolt turning", "t_r1_torch", [](Level0App& g) {
+             g.hold("g0_coin");
+             g.app->tap(g.inView("g0_r1_torch", "area"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level0App g;
+        if (*c.trigger) g.enter(c.trigger);
+        c.start(g);
+        // Out to the room, or from the room into the box and back.
+        if (*c.trigger) g.app->tap(g.scene()->child("a_down"));
+        else g.enter("t_r1_box");
+        g.ticks(40);
+        if (!*c.trigger) g.app->tap(g.scene()->child("a_down"));
+        g.ticks(20);
+        EXPECT_EQ(g.scene()->currentLabel(), "r1");
+    }
+}
+
+}  // namespace
