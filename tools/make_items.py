@@ -11,6 +11,7 @@ file in ART below. To place a view on an item's viewer frame, add it to
 VIEWER_VIEWS.
 """
 
+import colorsys
 import json
 import math
 import os
@@ -72,9 +73,54 @@ def picture_class(name):
 
 # ---- default pictures ----
 
+# The game's SVG renderer draws no text, so captions are drawn as 5 x 7 pixel letters.
+FONT = {
+    "a": " ### |#   #|#   #|#####|#   #|#   #|#   #", "b": "#### |#   #|#   #|#### |#   #|#   #|#### ",
+    "c": " ####|#    |#    |#    |#    |#    | ####", "d": "#### |#   #|#   #|#   #|#   #|#   #|#### ",
+    "e": "#####|#    |#    |#### |#    |#    |#####", "f": "#####|#    |#    |#### |#    |#    |#    ",
+    "g": " ####|#    |#    |#  ##|#   #|#   #| ### ", "h": "#   #|#   #|#   #|#####|#   #|#   #|#   #",
+    "i": "#####|  #  |  #  |  #  |  #  |  #  |#####", "j": "  ###|   # |   # |   # |   # |#  # | ##  ",
+    "k": "#   #|#  # |# #  |##   |# #  |#  # |#   #", "l": "#    |#    |#    |#    |#    |#    |#####",
+    "m": "#   #|## ##|# # #|# # #|#   #|#   #|#   #", "n": "#   #|##  #|# # #|#  ##|#   #|#   #|#   #",
+    "o": " ### |#   #|#   #|#   #|#   #|#   #| ### ", "p": "#### |#   #|#   #|#### |#    |#    |#    ",
+    "q": " ### |#   #|#   #|#   #|# # #|#  # | ## #", "r": "#### |#   #|#   #|#### |# #  |#  # |#   #",
+    "s": " ####|#    |#    | ### |    #|    #|#### ", "t": "#####|  #  |  #  |  #  |  #  |  #  |  #  ",
+    "u": "#   #|#   #|#   #|#   #|#   #|#   #| ### ", "v": "#   #|#   #|#   #|#   #|#   #| # # |  #  ",
+    "w": "#   #|#   #|#   #|# # #|# # #|## ##|#   #", "x": "#   #|#   #| # # |  #  | # # |#   #|#   #",
+    "y": "#   #|#   #| # # |  #  |  #  |  #  |  #  ", "z": "#####|    #|   # |  #  | #   |#    |#####",
+    "0": " ### |#   #|#  ##|# # #|##  #|#   #| ### ", "1": "  #  | ##  |  #  |  #  |  #  |  #  | ### ",
+    "2": " ### |#   #|    #|   # |  #  | #   |#####", "3": "#####|   # |  #  |   # |    #|#   #| ### ",
+    "4": "   # |  ## | # # |#  # |#####|   # |   # ", "5": "#####|#    |#### |    #|    #|#   #| ### ",
+    "6": "  ## | #   |#    |#### |#   #|#   #| ### ", "7": "#####|    #|   # |  #  | #   | #   | #   ",
+    "8": " ### |#   #|#   #| ### |#   #|#   #| ### ", "9": " ### |#   #|#   #| ####|    #|   # | ##  ",
+}
+
+
+def caption_path(text, left, top, unit):
+    """The text as one path of pixel runs, its top-left corner at (left, top)."""
+    runs = []
+    for k, ch in enumerate(text):
+        for row, line in enumerate(FONT.get(ch, FONT["o"]).split("|")):
+            col = 0
+            while col < 5:
+                if line[col] != "#":
+                    col += 1
+                    continue
+                n = len(line[col:]) - len(line[col:].lstrip("#"))
+                x, y = left + (6 * k + col) * unit, top + row * unit
+                runs.append(f"M{x:.2f} {y:.2f}h{n * unit:.2f}v{unit:.2f}h{-n * unit:.2f}z")
+                col += n
+    return "".join(runs)
+
+
+def hexcolour(hue, sat, light):
+    r, g, b = colorsys.hls_to_rgb(hue / 360, light, sat)
+    return f"#{round(r * 255):02X}{round(g * 255):02X}{round(b * 255):02X}"
+
+
 def colour(name):
     h = zlib.crc32(name.encode()) % 360
-    return f"hsl({h}, 62%, 52%)", f"hsl({h}, 55%, 28%)"
+    return hexcolour(h, 0.62, 0.52), hexcolour(h, 0.55, 0.28)
 
 
 def polygon(sides, cx, cy, r, turn=-90):
@@ -86,7 +132,7 @@ def polygon(sides, cx, cy, r, turn=-90):
 
 
 def shape(name, fill, edge):
-    cx, cy, r = W / 2, 44, 30
+    cx, cy, r = W / 2, 42, 28
     kind = zlib.crc32(name[::-1].encode()) % 5
     common = f'fill="{fill}" stroke="{edge}" stroke-width="4"'
     if kind == 0:
@@ -100,12 +146,15 @@ def shape(name, fill, edge):
 def default_svg(name):
     fill, edge = colour(name)
     level, thing = name.split("_", 1)
-    size = min(22, 100 / (0.62 * max(1, len(thing))))
+    unit = min(3.0, 104 / (6 * len(thing) - 1))
+    width = (6 * len(thing) - 1) * unit
+    top = 92 - 3.5 * unit
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
 {MARK}
 {shape(name, fill, edge)}
-<text x="{W / 2:.2f}" y="100" font-family="sans-serif" font-size="{size:.1f}" font-weight="bold" text-anchor="middle" fill="#FFF6E0" stroke="#2A1A08" stroke-width="3" paint-order="stroke">{thing}</text>
-<text x="6" y="16" font-family="sans-serif" font-size="12" fill="#2A1A08">{level[1:]}</text>
+<rect x="2" y="{top - 3:.2f}" width="{W - 4:.1f}" height="{7 * unit + 6:.2f}" rx="4" fill="#F4ECD8"/>
+<path d="{caption_path(thing, (W - width) / 2, top, unit)}" fill="#2A1A08"/>
+<path d="{caption_path(level[1:], 4, 4, 1.6)}" fill="#F4ECD8"/>
 </svg>
 """
 
