@@ -40,18 +40,26 @@ std::string bannerText(const game::MainGame& g) {
 }
 
 // `item NAME.FLAG`: one of the bar item's flags; none for an unknown item or flag.
-std::optional<Value> itemFlag(const game::MainGame& g, const std::string& arg) {
+// Built in place, like the other answers.
+void itemFlag(const game::MainGame& g, const std::string& arg, std::optional<Value>& out) {
     size_t dot = arg.rfind('.');
     game::ItemsBar* bar = g.itemsBar();
     game::ItemMc* it = bar && dot != std::string::npos ? bar->item(arg.substr(0, dot)) : nullptr;
-    if (!it) return Value::none();
-    std::string flag = arg.substr(dot + 1);
-    if (flag == "finds") return Value(it->finds);
-    if (flag == "puton") return Value(it->puton);
-    if (flag == "curState") return Value(it->curState);
-    if (flag == "itembar_i") return Value(it->itembar_i);
-    if (flag == "visible") return Value(it->visible);
-    return Value::none();
+    std::string flag = dot != std::string::npos ? arg.substr(dot + 1) : std::string();
+    if (!it)
+        out.emplace();
+    else if (flag == "finds")
+        out.emplace(it->finds);
+    else if (flag == "puton")
+        out.emplace(it->puton);
+    else if (flag == "curState")
+        out.emplace(it->curState);
+    else if (flag == "itembar_i")
+        out.emplace(it->itembar_i);
+    else if (flag == "visible")
+        out.emplace(it->visible);
+    else
+        out.emplace();
 }
 
 }  // namespace
@@ -94,7 +102,7 @@ std::optional<Value> CoreProbe::expr(const std::string& name, const std::string&
     if (name == "data") out.emplace(g->data.contains(arg) ? jsonToValue(g->data[arg]) : Value::none());
     if (name == "score") out.emplace(g->scr);
     if (name == "slots") out.emplace(listValue(g->myArray));
-    if (name == "item") out = itemFlag(*g, arg);
+    if (name == "item") itemFlag(*g, arg, out);
     if (name == "selected") out.emplace(g->vars.selected_item);
     if (name == "fit") out.emplace(listValue(std::vector<double>{round4(g->scaleX), round4(g->x), round4(g->y)}));
     if (name == "msg") out.emplace(bannerText(*g));
