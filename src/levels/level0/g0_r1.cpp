@@ -7,10 +7,6 @@
 
 namespace game::level0 {
 
-namespace {
-constexpr const char* kDoorShown = "g0.rooms.r1.open";
-}
-
 g0_r1::g0_r1(const rt::ClipInit& init) : rt::MovieClip(init) {
     _r = MainGame::of(*this);
     _i = ItemFlags::barOf(_r);

@@ -17,6 +17,9 @@ public:
     const std::string& state() const { return state_; }
     void setState(const std::string& s);
 
+    // Per-run flag: the door's opening has been shown in this run.
+    static constexpr const char* kDoorShown = "g0.rooms.r1.open";
+
 private:
     void setTips();
     void enterWait();
