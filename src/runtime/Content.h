@@ -69,6 +69,7 @@ struct Symbol {
     std::string file;  // where it was defined, for messages
     int frames = 1;
     std::map<std::string, int> labels;
+    std::vector<int> stops;  // frames on which a playing timeline stops by itself
     std::vector<Placement> children;
 
     int frameOf(const std::string& label) const;

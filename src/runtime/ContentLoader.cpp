@@ -203,7 +203,7 @@ Placement readPlacement(const json& j, int index, int frames, Where w) {
 Symbol readSymbol(const std::string& name, const json& j, const std::string& file) {
     Where w{file, name, ""};
     if (!j.is_object()) w.fail("symbol", "expected an object");
-    onlyKeys(j, {"class", "base", "frames", "labels", "children"}, w);
+    onlyKeys(j, {"class", "base", "frames", "labels", "stops", "children"}, w);
     Symbol s;
     s.name = name;
     s.file = file;
@@ -219,6 +219,14 @@ Symbol readSymbol(const std::string& name, const json& j, const std::string& fil
             if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames)
                 w.fail("labels", "label '" + label + "' must name a frame within 1.." + std::to_string(s.frames));
             s.labels[label] = f;
+        }
+    }
+    if (j.contains("stops")) {
+        if (!j["stops"].is_array()) w.fail("stops", "expected a list of frames");
+        for (auto& f : j["stops"]) {
+            if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames)
+                w.fail("stops", "a stop must name a frame within 1.." + std::to_string(s.frames));
+            s.stops.push_back(f);
         }
     }
     if (j.contains("children")) {

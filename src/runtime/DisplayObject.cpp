@@ -138,8 +138,10 @@ bool DisplayObject::hitsContent(Point global) const {
 
 Hit DisplayObject::hitTest(Point global) {
     if (!visible || !hitsContent(global)) return {};
-    if (mouseEnabled && kind() == std::string("text")) return {Hit::Object, this};
-    return {Hit::Content, nullptr};
+    // Text is part of its clip's drawing unless it takes taps itself; a
+    // picture or a rectangle switched off lets the tap through.
+    if (kind() == std::string("text")) return mouseEnabled ? Hit{Hit::Object, this} : Hit{Hit::Content, nullptr};
+    return mouseEnabled ? Hit{Hit::Content, nullptr} : Hit{};
 }
 
 }  // namespace rt

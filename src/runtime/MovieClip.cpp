@@ -21,6 +21,7 @@ MovieClip::MovieClip(const ClipInit& init) : Container(init.app), symbol_(init.s
     setParentEarly(init.parent);
     if (init.placement) applyPlacement(*this, *init.placement, init.parentFrame);
     syncChildren();
+    if (stopsAt(frame_)) playing_ = false;
 }
 
 MovieClip::MovieClip(App& app) : Container(app) {}
@@ -58,9 +59,14 @@ void MovieClip::advanceTick() {
     if (next != frame_) showFrame(next);
 }
 
+bool MovieClip::stopsAt(int frame) const {
+    return symbol_ && std::find(symbol_->stops.begin(), symbol_->stops.end(), frame) != symbol_->stops.end();
+}
+
 void MovieClip::showFrame(int frame) {
     frame_ = frame;
     scriptsPending_ = false;
+    if (stopsAt(frame)) playing_ = false;  // before the frame's scripts, which may play on
     syncChildren();
     runScripts(frame);
 }

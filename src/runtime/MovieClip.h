@@ -72,6 +72,7 @@ private:
     void goTo(int frame, bool play);
     int resolve(const std::string& label) const;
     void showFrame(int frame);
+    bool stopsAt(int frame) const;  // an authored stop on that frame
     void syncChildren();
     void runScripts(int frame);
     void insertPlaced(const Placement& p, Ref obj);
