@@ -1,9 +1,13 @@
 #include "Levels.h"
 
 #include "level0/Level0Classes.h"
+#include "level1/Level1Classes.h"
 
 namespace game {
 
-void registerLevels(rt::ClassRegistry& registry) { level0::registerClasses(registry); }
+void registerLevels(rt::ClassRegistry& registry) {
+    level0::registerClasses(registry);
+    level1::registerClasses(registry);
+}
 
 }  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/Scene.h"
+
+namespace game::level1 {
+
+// Level 1: four rooms in a ring and their close-ups.
+class gameScene : public Scene {
+public:
+    explicit gameScene(const rt::ClipInit& init);
+
+private:
+    void fillTriggers();
+    void fillArrows();
+};
+
+}  // namespace game::level1
