@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "JsonValue.h"
+#include "core/Scene.h"
 #include "runtime/TextField.h"
 
 namespace playtest {
@@ -108,6 +109,10 @@ std::optional<Value> CoreProbe::expr(const std::string& name, const std::string&
     if (name == "msg") out.emplace(bannerText(*g));
     if (name == "label") {
         if (rt::MovieClip* s = shownScene()) out.emplace(s->currentLabel());
+    }
+    if (auto* scene = dynamic_cast<game::Scene*>(shownScene()); scene && (name == "room" || name == "stack")) {
+        if (name == "room") out.emplace(scene->curRoom);
+        else out.emplace(listValue(scene->roomStack));
     }
     return out;
 }
