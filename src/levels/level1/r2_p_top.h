@@ -1,0 +1,19 @@
+#pragma once
+#include "View.h"
+
+namespace game::level1 {
+
+// The cupboard's top: the stone button placed and pressed slides it open on
+// the knob. The view's own timeline is the opening.
+class r2_p_top : public View {
+public:
+    explicit r2_p_top(const rt::ClipInit& init);
+    void setState(const std::string& s);
+
+    static constexpr int kOpenedFrame = 10;
+
+private:
+    void onTap(const std::string& name, rt::Event& e) override;
+};
+
+}  // namespace game::level1

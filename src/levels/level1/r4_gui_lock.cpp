@@ -1,0 +1,50 @@
+#include "r4_gui_lock.h"
+
+namespace game::level1 {
+
+r4_gui_lock::r4_gui_lock(const rt::ClipInit& init) : View(init) {
+    setState("wait");
+    hookTaps();
+}
+
+// `area` stays on frames 1 and 2: a player who leaves after the slider went
+// in must still be able to unlock on the next visit.
+void r4_gui_lock::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        gotoAndStop(used("g1_lasou") ? 2 : 1);
+        show("area", true);
+        show("g1_halfround", false);
+        if (_r && _r->getData(kOpenKey, false) == true) setState("opened");
+    } else if (s == "ready") {
+        gotoAndStop(2);
+    } else if (s == "unlocked") {
+        if (_r) _r->setData(kOpenKey, true);
+        show("area", false);
+        gotoAndStop(3);
+    } else if (s == "opened") {
+        gotoAndStop(4);
+        show("area", false);
+        show("g1_halfround", !found("g1_halfround"));
+    }
+}
+
+void r4_gui_lock::onTap(const std::string& name, rt::Event&) {
+    int f = currentFrame();
+    if (name == "g1_halfround") {
+        pick("g1_halfround", 3);
+    } else if (name == "area" && f == 2) {
+        setState("unlocked");
+    } else if (name == "area" && f == 1) {
+        if (selected("g1_lasou")) {
+            useSelected("g1_lasou", 16, 46);
+            setState("ready");
+        } else if (!used("g1_lasou")) {
+            missing(46);
+        }
+    } else if (name != "area" && f == 3) {
+        setState("opened");
+    }
+}
+
+}  // namespace game::level1

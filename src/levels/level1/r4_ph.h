@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "View.h"
+
+namespace game::level1 {
+
+// The symbol panel: its last five presses in the clue's order give the door key.
+class r4_ph : public View {
+public:
+    explicit r4_ph(const rt::ClipInit& init);
+
+    static constexpr int kLitMs = 200;
+    static constexpr int kButtons = 4;
+
+private:
+    void onTap(const std::string& name, rt::Event& e) override;
+    void press(const std::string& name);
+
+    std::vector<std::string> resultData{"s3", "s2", "s1", "s4", "s3"};
+    std::vector<std::string> testData;  // the last presses, oldest first
+    bool solved_ = false;
+};
+
+}  // namespace game::level1
