@@ -4,6 +4,7 @@
 
 #include "JsonValue.h"
 #include "core/Scene.h"
+#include "core/View.h"
 #include "runtime/TextField.h"
 
 namespace playtest {
@@ -115,6 +116,13 @@ std::optional<Value> CoreProbe::expr(const std::string& name, const std::string&
         else out.emplace(listValue(scene->roomStack));
     }
     return out;
+}
+
+// The text state of a level's view.
+std::optional<Value> CoreProbe::prop(rt::DisplayObject& obj, const std::string& prop) {
+    auto* view = dynamic_cast<game::View*>(&obj);
+    if (prop != "state" || !view) return std::nullopt;
+    return Value(view->state());
 }
 
 }  // namespace playtest

@@ -12,6 +12,7 @@ public:
 
     rt::DisplayObject* scope(const std::string& name) override;
     std::optional<Value> expr(const std::string& name, const std::string& arg) override;
+    std::optional<Value> prop(rt::DisplayObject& obj, const std::string& prop) override;
 
 private:
     game::MainGame* root() const;

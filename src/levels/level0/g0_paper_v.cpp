@@ -6,8 +6,7 @@
 
 namespace game::level0 {
 
-g0_paper_v::g0_paper_v(const rt::ClipInit& init) : rt::MovieClip(init) {
-    _r = MainGame::of(*this);
+g0_paper_v::g0_paper_v(const rt::ClipInit& init) : View(init) {
     setState("wait");
     addListener(rt::EventType::Tap, *this, "onClick",
                 [this](rt::Event&) { setState(state_ == "open" ? "wait" : "open"); });

@@ -1,6 +1,5 @@
 #include "g0_r1_box.h"
 
-#include "ItemFlags.h"
 #include "core/ArrayUtil.h"
 #include "core/Langs.h"
 #include "runtime/App.h"
@@ -11,12 +10,10 @@
 
 namespace game::level0 {
 
-g0_r1_box::g0_r1_box(const rt::ClipInit& init) : rt::MovieClip(init) {
-    _r = MainGame::of(*this);
-    _i = ItemFlags::barOf(_r);
+g0_r1_box::g0_r1_box(const rt::ClipInit& init) : View(init) {
     if (_r) resultData = _r->getData("g0.rooms.r1_box.number", ArrayUtil::randomNumbers(kWheels, app().random()));
     setState("wait");
-    addListener(rt::EventType::Tap, *this, "onClick", [this](rt::Event& e) { onClick(e); });
+    hookTaps();
 }
 
 void g0_r1_box::setState(const std::string& s) {
@@ -38,21 +35,18 @@ void g0_r1_box::enterWait() {
     }
     rt::MovieClip* tip = childAs<rt::MovieClip>("tip_nums");
     if (auto* t = tip ? tip->childAs<rt::TextField>("textfield") : nullptr) t->text = Langs::text("g0_r1_box_02");
-    ItemFlags f(bar());
-    show("tip_nums", state_ != "open" && f.found("g0_paper") && !f.found("g0_coin"));
+    show("tip_nums", state_ != "open" && found("g0_paper") && !found("g0_coin"));
 }
 
 void g0_r1_box::enterOpen() {
     gotoAndStop("open");
-    bool coinHere = !ItemFlags(bar()).found("g0_coin");
+    bool coinHere = !found("g0_coin");
     show("g0_coin", coinHere);
     show("tip_coin", coinHere);
     show("tip_nums", false);
 }
 
-void g0_r1_box::onClick(rt::Event& e) {
-    if (!e.target) return;
-    const std::string& name = e.target->name;
+void g0_r1_box::onTap(const std::string& name, rt::Event& e) {
     if (state_ == "wait" && name.size() == 2 && name[0] == 'n' && name[1] >= '1' && name[1] <= '0' + kWheels) {
         turnWheel(name[1] - '0');
     } else if (name == "g0_coin" && state_ == "open" && bar()) {
@@ -91,15 +85,6 @@ int g0_r1_box::storedDigit(int k) const {
     if (v.is_string() && v.get<std::string>().size() == 1 && std::isdigit(static_cast<unsigned char>(v.get<std::string>()[0])))
         return v.get<std::string>()[0] - '0';
     return 0;
-}
-
-void g0_r1_box::show(const std::string& n, bool on) {
-    if (rt::DisplayObject* c = child(n)) c->visible = on;
-}
-
-ItemsBar* g0_r1_box::bar() {
-    if (!_i) _i = ItemFlags::barOf(_r);
-    return _i;
 }
 
 }  // namespace game::level0

@@ -1,21 +1,18 @@
 #include "g0_r1_torch.h"
 
-#include "ItemFlags.h"
 #include "core/Langs.h"
 #include "runtime/TextField.h"
 
 namespace game::level0 {
 
-g0_r1_torch::g0_r1_torch(const rt::ClipInit& init) : rt::MovieClip(init) {
-    _r = MainGame::of(*this);
-    _i = ItemFlags::barOf(_r);
+g0_r1_torch::g0_r1_torch(const rt::ClipInit& init) : View(init) {
     setTips();
     addFrameScript(kTurnedFrame, *this, [this] {
         stop();
         setState("ready");
     });
     setState("wait");
-    addListener(rt::EventType::Tap, *this, "onClick", [this](rt::Event& e) { onClick(e); });
+    hookTaps();
 }
 
 void g0_r1_torch::setState(const std::string& s) {
@@ -29,40 +26,35 @@ void g0_r1_torch::setState(const std::string& s) {
 void g0_r1_torch::setTips() {
     rt::MovieClip* bolt = clip("tip_bolt");
     if (auto* t = bolt ? bolt->childAs<rt::TextField>("textfield") : nullptr) t->text = Langs::text("g0_r1_torch_03");
-    ItemFlags f(bar());
-    bool coinReady = f.found("g0_coin") && !f.used("g0_coin");
+    bool coinReady = found("g0_coin") && !used("g0_coin");
     show("tip_bolt", coinReady);
     show("tip_coin", coinReady);
-    show("tip_torch", f.used("g0_coin") && !f.found("g0_torch"));
+    show("tip_torch", used("g0_coin") && !found("g0_torch"));
 }
 
 void g0_r1_torch::enterWait() {
     stop();
-    ItemFlags f(bar());
-    if (f.used("g0_coin")) setState("ready");
-    if (f.found("g0_torch")) setState("no-torch");
+    if (used("g0_coin")) setState("ready");
+    if (found("g0_torch")) setState("no-torch");
 }
 
 void g0_r1_torch::enterTurning() { gotoAndPlay("turning"); }
 
 void g0_r1_torch::enterReady() {
     gotoAndStop("ready");
-    ItemFlags f(bar());
-    show("g0_torch_area", !f.found("g0_torch"));
+    show("g0_torch_area", !found("g0_torch"));
     show("g0_torch", false);
-    show("tip_torch", f.used("g0_coin") && !f.found("g0_torch"));
+    show("tip_torch", used("g0_coin") && !found("g0_torch"));
 }
 
-void g0_r1_torch::onClick(rt::Event& e) {
-    if (!e.target) return;
-    const std::string& name = e.target->name;
+void g0_r1_torch::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && state_ == "wait") onBolt();
     else if (name == "g0_torch_area" && state_ == "ready") onTorch();
 }
 
 void g0_r1_torch::onBolt() {
-    if (!ItemFlags(bar()).selected("g0_coin")) {
-        if (_r) _r->showmsg("g0_r1_torch_01");
+    if (!selected("g0_coin")) {
+        say("g0_r1_torch_01");
         return;
     }
     setState("turning");
@@ -79,15 +71,6 @@ void g0_r1_torch::onTorch() {
     bar()->pickItem(*torch, "g0_r1_torch_02");
     setState("no-torch");
     show("tip_torch", false);
-}
-
-void g0_r1_torch::show(const std::string& n, bool on) {
-    if (rt::DisplayObject* c = child(n)) c->visible = on;
-}
-
-ItemsBar* g0_r1_torch::bar() {
-    if (!_i) _i = ItemFlags::barOf(_r);
-    return _i;
 }
 
 }  // namespace game::level0

@@ -1,14 +1,10 @@
 #include "g0_r1_zz.h"
 
-#include "ItemFlags.h"
-
 namespace game::level0 {
 
-g0_r1_zz::g0_r1_zz(const rt::ClipInit& init) : rt::MovieClip(init) {
-    _r = MainGame::of(*this);
-    _i = ItemFlags::barOf(_r);
+g0_r1_zz::g0_r1_zz(const rt::ClipInit& init) : View(init) {
     setState("wait");
-    addListener(rt::EventType::Tap, *this, "onClick", [this](rt::Event& e) { onClick(e); });
+    hookTaps();
 }
 
 void g0_r1_zz::setState(const std::string& s) {
@@ -20,7 +16,7 @@ void g0_r1_zz::setState(const std::string& s) {
 // The spots are not remembered: every visit starts with all three hidden.
 void g0_r1_zz::enterWait() {
     stop();
-    bool keyHere = !ItemFlags(bar()).found("g0_doorkey");
+    bool keyHere = !found("g0_doorkey");
     for (int k = 1; k <= kSpots; ++k) {
         if (rt::DisplayObject* b = spot(k)) b->alpha = 0;
         show("tip_" + std::to_string(k), keyHere);
@@ -29,14 +25,12 @@ void g0_r1_zz::enterWait() {
 
 void g0_r1_zz::enterOpen() {
     gotoAndStop("open");
-    bool keyHere = !ItemFlags(bar()).found("g0_doorkey");
+    bool keyHere = !found("g0_doorkey");
     show("g0_doorkey", keyHere);
     show("tip_doorkey", keyHere);
 }
 
-void g0_r1_zz::onClick(rt::Event& e) {
-    if (!e.target) return;
-    const std::string& name = e.target->name;
+void g0_r1_zz::onTap(const std::string& name, rt::Event& e) {
     if (name.size() == 2 && name[0] == 'b' && name[1] >= '1' && name[1] <= '0' + kSpots) onSpot(name[1] - '0');
     else if (name == "g0_doorkey" && state_ == "open" && bar()) {
         bar()->pickItem(*e.target, "g0_r1_zz_01");
@@ -55,15 +49,6 @@ bool g0_r1_zz::allFound() const {
     for (int k = 1; k <= kSpots; ++k)
         if (rt::DisplayObject* b = spot(k); b && b->alpha < 1) return false;
     return true;
-}
-
-void g0_r1_zz::show(const std::string& n, bool on) {
-    if (rt::DisplayObject* c = child(n)) c->visible = on;
-}
-
-ItemsBar* g0_r1_zz::bar() {
-    if (!_i) _i = ItemFlags::barOf(_r);
-    return _i;
 }
 
 }  // namespace game::level0
