@@ -36,12 +36,8 @@ void r4_gui_lock::onTap(const std::string& name, rt::Event&) {
     } else if (name == "area" && f == 2) {
         setState("unlocked");
     } else if (name == "area" && f == 1) {
-        if (selected("g1_lasou")) {
-            useSelected("g1_lasou", 16, 46);
-            setState("ready");
-        } else if (!used("g1_lasou")) {
-            missing(46);
-        }
+        // Frame 1 is shown only while the slider is not in: wait shows frame 2 once it is.
+        if (useSelected("g1_lasou", 16, 46)) setState("ready");
     } else if (name != "area" && f == 3) {
         setState("opened");
     }
