@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "View.h"
+#include "core/View.h"
 
 namespace game::level1 {
 

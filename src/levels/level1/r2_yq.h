@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "View.h"
+#include "core/View.h"
 
 namespace game::level1 {
 

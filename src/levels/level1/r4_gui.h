@@ -1,5 +1,5 @@
 #pragma once
-#include "View.h"
+#include "core/View.h"
 
 namespace game::level1 {
 
