@@ -27,11 +27,38 @@ std::filesystem::path TextPainter::fontDir() {
     return "/usr/share/fonts/truetype/dejavu";
 }
 
-TTF_Font* TextPainter::font(bool bold, int size) {
-    auto key = std::make_pair(bold, size);
+bool TextPainter::needsCjkFont(const std::string& utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        if (i + len > utf8.size()) return false;
+        char32_t cp = len == 1 ? b : b & (0x7F >> len);
+        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        bool cjk = (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                   (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+        if (cjk) return true;
+        i += len;
+    }
+    return false;
+}
+
+std::filesystem::path TextPainter::cjkFont() {
+    const char* env = std::getenv("GAME_CJK_FONT");
+    if (env && *env) return env;
+    for (const char* f : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+                          "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(f, ec)) return f;
+    }
+    return {};
+}
+
+TTF_Font* TextPainter::font(bool bold, bool cjk, int size) {
+    auto key = std::make_tuple(bold, cjk, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    auto file = fontDir() / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    std::filesystem::path file = fontDir() / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    if (cjk && !cjkFont().empty()) file = cjkFont();
     TTF_Font* f = ttf_ ? TTF_OpenFont(file.string().c_str(), size) : nullptr;
     if (!f && ttf_ && !reported_) {
         reported_ = true;
@@ -48,7 +75,7 @@ TextPainter::Block TextPainter::paint(const TextField& t, int pixelSize, int box
     auto it = blocks_.find(key);
     if (it == blocks_.end()) {
         Block b;
-        if (TTF_Font* f = font(t.bold, pixelSize)) {
+        if (TTF_Font* f = font(t.bold, needsCjkFont(t.text), pixelSize)) {
             TTF_SetFontWrappedAlign(f, t.align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                        : t.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                  : TTF_WRAPPED_ALIGN_LEFT);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <SDL.h>
@@ -33,19 +34,24 @@ public:
     void endFrame();
     // The folder of the fonts: GAME_FONT_DIR, else the system's.
     static std::filesystem::path fontDir();
+    // True when the text holds Chinese, Japanese or Korean characters, which
+    // the DejaVu fonts lack: such text is drawn with a CJK font when one exists.
+    static bool needsCjkFont(const std::string& utf8);
+    // GAME_CJK_FONT, else the first of the usual system CJK fonts that exists; empty when none.
+    static std::filesystem::path cjkFont();
 
 private:
     struct Entry {
         Block block;
         long lastUsed = 0;
     };
-    TTF_Font* font(bool bold, int size);
+    TTF_Font* font(bool bold, bool cjk, int size);
 
     SDL_Renderer* renderer_;
     Trace trace_;
     bool ttf_ = false;
     bool reported_ = false;
-    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<bool, bool, int>, TTF_Font*> fonts_;
     std::map<std::string, Entry> blocks_;
     long frame_ = 0;
 };
