@@ -19,10 +19,10 @@ struct CoreHarness {
     rt::ClassRegistry registry;
     std::unique_ptr<rt::App> app;
 
-    explicit CoreHarness(int w = 1136, int h = 640) {
+    explicit CoreHarness(int w = 1136, int h = 640, const char* entry = FIXTURES_DIR "/core/game.json") {
         platform.deviceFacts().stageWidth = w;
         platform.deviceFacts().stageHeight = h;
-        content = std::make_shared<rt::Content>(rt::ContentLoader::load(FIXTURES_DIR "/core/game.json"));
+        content = std::make_shared<rt::Content>(rt::ContentLoader::load(entry));
         game::registerGameClasses(registry);
     }
 

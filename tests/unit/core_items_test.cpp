@@ -16,29 +16,20 @@
 #include "runtime/ContentLoader.h"
 #include "runtime/TextField.h"
 #include "runtime/headless/HeadlessPlatform.h"
+#include "core_harness.h"
 
 namespace {
 
 using game::ItemMc;
 
-struct Items {
-    rt::headless::HeadlessPlatform platform;
-    std::shared_ptr<const rt::Content> content;
-    rt::ClassRegistry registry;
-    std::unique_ptr<rt::App> app;
-
+// Level 0's frame of the items' own small content.
+struct Items : CoreHarness {
     // 1136 x 640 shows the vertical bar ("IPO"), 1024 x 768 the horizontal one ("IPA").
-    explicit Items(int w = 1136, int h = 640) {
-        platform.deviceFacts().stageWidth = w;
-        platform.deviceFacts().stageHeight = h;
-        content = std::make_shared<rt::Content>(rt::ContentLoader::load(FIXTURES_DIR "/items/game.json"));
-        game::registerGameClasses(registry);
-        app = std::make_unique<rt::App>(platform, content, registry);
-        app->start();
+    explicit Items(int w = 1136, int h = 640) : CoreHarness(w, h, FIXTURES_DIR "/items/game.json") {
+        start();
         root().goToFrame(20);
     }
 
-    game::MainGame& root() { return *game::MainGame::of(*app->root()); }
     game::ItemsBar& bar() { return *root().itemsBar(); }
     ItemMc& item(const std::string& n) { return *bar().item(n); }
     rt::Container& scene() { return *root().childAs<rt::Container>("mg0"); }
@@ -47,7 +38,6 @@ struct Items {
     rt::MovieClip& itemsmc() { return *viewer().itemsmc(); }
 
     void pick(const std::string& n, const game::Message& m = {}) { bar().pickItem(*picture(n), m); }
-    void wait(double ms) { app->advanceTo(app->now() + ms); }
     void pickAndLand(const std::string& n) {
         pick(n);
         wait(1000);
