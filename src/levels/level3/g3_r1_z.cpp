@@ -1,0 +1,41 @@
+#include "g3_r1_z.h"
+
+namespace game::level3 {
+
+g3_r1_z::g3_r1_z(const rt::ClipInit& init) : View(init) {
+    stop();
+    show("g3_ru", !found("g3_ru"));
+    addFrameScript(kWrenchFrame, *this, [this] { show("g3_wrench", !found("g3_wrench")); });
+    addFrameScript(kOpenStop, *this, [this] { stop(); });
+    setState("wait");
+    hookTaps();
+}
+
+void g3_r1_z::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        if (used("g3_starmoon")) return setState("ready");
+        gotoAndStop(1);
+    } else if (s == "ready") {
+        gotoAndStop("ready");
+    } else if (s == "open") {
+        if (rt::DisplayObject* area = child("area")) area->mouseEnabled = false;
+        gotoAndPlay("open");
+    }
+}
+
+void g3_r1_z::onTap(const std::string& name, rt::Event&) {
+    if (name == "area") {
+        if (currentLabel() == "ready") return setState("open");
+        if (state_ != "wait") return;
+        if (!selected("g3_starmoon")) return say("g3_r1_z_02");
+        setState("ready");
+        bar()->useItem("g3_starmoon", "g3_r1_z_01");
+    } else if (name == "g3_ru") {
+        pick("g3_ru", "g3_r1_z_03");
+    } else if (name == "g3_wrench") {
+        pick("g3_wrench", "g3_r1_z_04");
+    }
+}
+
+}  // namespace game::level3

@@ -1,0 +1,35 @@
+#include "g3_r1_zpan.h"
+
+namespace game::level3 {
+
+g3_r1_zpan::g3_r1_zpan(const rt::ClipInit& init) : View(init) {
+    stop();
+    addFrameScript(kOpenStop, *this, [this] {
+        stop();
+        show("g3_feng", !found("g3_feng"));
+    });
+    setState("wait");
+    hookTaps();
+}
+
+void g3_r1_zpan::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        gotoAndStop(used("g3_wrench") ? kOpenStop : 1);
+    } else if (s == "open") {
+        sound("door_op3");
+        gotoAndPlay("open");
+    }
+}
+
+void g3_r1_zpan::onTap(const std::string& name, rt::Event&) {
+    if (name == "area" && state_ == "wait" && !used("g3_wrench")) {
+        if (!selected("g3_wrench")) return say("g3_r1_zpan_02");
+        setState("open");
+        bar()->useItem("g3_wrench", "g3_r1_zpan_01");
+    } else if (name == "g3_feng") {
+        pick("g3_feng", "g3_r1_zpan_03");
+    }
+}
+
+}  // namespace game::level3

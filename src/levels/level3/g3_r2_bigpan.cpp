@@ -1,0 +1,57 @@
+#include "g3_r2_bigpan.h"
+
+#include <array>
+
+#include "PressWindow.h"
+#include "runtime/App.h"
+
+namespace game::level3 {
+
+g3_r2_bigpan::g3_r2_bigpan(const rt::ClipInit& init) : View(init) {
+    stop();
+    if (rt::MovieClip* button = clip("g3_6ban")) {
+        button->mouseChildren = false;
+        button->gotoAndStop(1);
+        button->addFrameScript(kTurnEnd, *this, [button] { button->stop(); });
+    }
+    for (const char* n : {"n0", "n1", "n2", "n3", "n4"}) PressWindow::rest(*this, clip(n));
+    setState("wait");
+    hookTaps();
+}
+
+void g3_r2_bigpan::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        show("g3_6ban", used("g3_6ban"));
+    } else if (s == "ready") {
+        show("g3_6ban", true);
+    } else if (s == "running") {
+        app().timers().cancel(show_);
+        shown_ = 0;
+        show_ = app().timers().every(*this, kStarMs, [this] { nextStar(); });
+    }
+}
+
+void g3_r2_bigpan::nextStar() {
+    constexpr std::array<const char*, 7> kOrder{"n1", "n3", "n2", "n4", "n0", "n1", "n4"};
+    PressWindow::playOnce(clip(kOrder[shown_]));
+    if (++shown_ == kOrder.size()) app().timers().cancel(show_);
+}
+
+void g3_r2_bigpan::turn() {
+    if (rt::MovieClip* button = clip("g3_6ban")) button->play();
+    sound("openlock");
+    setState("running");
+}
+
+void g3_r2_bigpan::onTap(const std::string& name, rt::Event&) {
+    if (name == "area" && !used("g3_6ban")) {
+        if (!selected("g3_6ban")) return say("g3_r2_bigpan_02");
+        setState("ready");
+        bar()->useItem("g3_6ban", "g3_r2_bigpan_01");
+    } else if (name == "g3_6ban" && used("g3_6ban")) {
+        turn();
+    }
+}
+
+}  // namespace game::level3

@@ -1,0 +1,32 @@
+#include "g3_r2_tai_box.h"
+
+namespace game::level3 {
+
+g3_r2_tai_box::g3_r2_tai_box(const rt::ClipInit& init) : View(init) {
+    stop();
+    setState("wait");
+    hookTaps();
+}
+
+void g3_r2_tai_box::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        if (used("g3_key1")) return setState("open");
+        gotoAndStop(1);
+    } else if (s == "open") {
+        gotoAndStop("open");
+        show("g3_arr", !found("g3_arr"));
+    }
+}
+
+void g3_r2_tai_box::onTap(const std::string& name, rt::Event&) {
+    if (name == "area" && state_ == "wait") {
+        if (!selected("g3_key1")) return say("g3_r2_tai_box_02");
+        setState("open");
+        bar()->useItem("g3_key1", "g3_r2_tai_box_01");
+    } else if (name == "g3_arr") {
+        pick("g3_arr", "g3_r2_tai_box_03");
+    }
+}
+
+}  // namespace game::level3

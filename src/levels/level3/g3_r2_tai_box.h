@@ -1,0 +1,16 @@
+#pragma once
+#include "core/View.h"
+
+namespace game::level3 {
+
+// The key box: the iron key opens it on the stone button.
+class g3_r2_tai_box : public View {
+public:
+    explicit g3_r2_tai_box(const rt::ClipInit& init);
+    void setState(const std::string& s);
+
+private:
+    void onTap(const std::string& name, rt::Event& e) override;
+};
+
+}  // namespace game::level3

@@ -1,0 +1,19 @@
+#include "g3_r2_underground.h"
+
+namespace game::level3 {
+
+g3_r2_underground::g3_r2_underground(const rt::ClipInit& init) : View(init) {
+    stop();
+    state_ = "wait";
+    show("g3_handle", !found("g3_handle"));
+    hookTaps();
+}
+
+void g3_r2_underground::onTap(const std::string& name, rt::Event&) {
+    if (name != "g3_handle") return;
+    if (!selected("g3_longstick")) return say("g3_r2_underground_02");
+    bar()->useItem("g3_longstick");
+    pick("g3_handle", "g3_r2_underground_01");
+}
+
+}  // namespace game::level3

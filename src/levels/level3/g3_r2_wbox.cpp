@@ -1,0 +1,39 @@
+#include "g3_r2_wbox.h"
+
+namespace game::level3 {
+
+g3_r2_wbox::g3_r2_wbox(const rt::ClipInit& init) : View(init) {
+    stop();
+    addFrameScript(kOpenStop, *this, [this] { stop(); });
+    setState("wait");
+    hookTaps();
+}
+
+void g3_r2_wbox::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        if (used("g3_handle")) return setState("ready");
+        gotoAndStop("wait");
+    } else if (s == "ready") {
+        gotoAndStop("ready");
+    } else if (s == "open") {
+        if (rt::DisplayObject* handle = child("g3_handle")) handle->mouseEnabled = false;
+        sound("door_op4");
+        gotoAndPlay("open");
+        show("g3_fish", !found("g3_fish"));
+    }
+}
+
+void g3_r2_wbox::onTap(const std::string& name, rt::Event&) {
+    if (name == "area" && state_ == "wait") {
+        if (!selected("g3_handle")) return say("g3_r2_wbox_02");
+        bar()->useItem("g3_handle", "g3_r2_wbox_01");
+        setState("ready");
+    } else if (name == "g3_handle" && state_ == "ready") {
+        setState("open");
+    } else if (name == "g3_fish") {
+        pick("g3_fish", "g3_r2_wbox_03");
+    }
+}
+
+}  // namespace game::level3

@@ -1,0 +1,38 @@
+#include "g3_r3_z.h"
+
+namespace game::level3 {
+
+g3_r3_z::g3_r3_z(const rt::ClipInit& init) : View(init) {
+    stop();
+    blocked_ = _r && _r->getData(kBlockedKey, false) == true;
+    if (rt::MovieClip* missile = clip("missle"))
+        missile->addFrameScript(kRestFrame, *this, [this, missile] {
+            if (blocked_) missile->stop();
+        });
+    setState("wait");
+    hookTaps();
+}
+
+void g3_r3_z::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        gotoAndStop(1);
+        if (rt::MovieClip* missile = clip("missle"); missile && blocked_) missile->gotoAndStop(kRestFrame);
+        show("g3_brick", used("g3_brick"));
+        show("area", !used("g3_brick"));
+    } else if (s == "blocked") {
+        blocked_ = true;
+        show("g3_brick", true);
+        show("area", false);
+    }
+}
+
+void g3_r3_z::onTap(const std::string& name, rt::Event&) {
+    if (name != "area" || state_ != "wait") return;
+    if (!selected("g3_brick")) return say("g3_r3_z_02");
+    setState("blocked");
+    bar()->useItem("g3_brick", "g3_r3_z_01");
+    if (_r) _r->setData(kBlockedKey, true);
+}
+
+}  // namespace game::level3

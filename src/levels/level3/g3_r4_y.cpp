@@ -1,0 +1,33 @@
+#include "g3_r4_y.h"
+
+namespace game::level3 {
+
+g3_r4_y::g3_r4_y(const rt::ClipInit& init) : View(init) {
+    stop();
+    setState("wait");
+    hookTaps();
+}
+
+void g3_r4_y::setState(const std::string& s) {
+    state_ = s;
+    if (s == "wait") {
+        if (used("g3_gemstone")) return setState("open");
+        gotoAndStop(1);
+    } else if (s == "open") {
+        gotoAndStop("open");
+        show("area", false);
+        show("g3_key1", !found("g3_key1"));
+    }
+}
+
+void g3_r4_y::onTap(const std::string& name, rt::Event&) {
+    if (name == "area" && state_ == "wait") {
+        if (!selected("g3_gemstone")) return say("g3_r4_y_02");
+        bar()->useItem("g3_gemstone", "g3_r4_y_01");
+        setState("open");
+    } else if (name == "g3_key1") {
+        pick("g3_key1", "g3_r4_y_03");
+    }
+}
+
+}  // namespace game::level3
