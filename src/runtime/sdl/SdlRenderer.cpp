@@ -47,7 +47,7 @@ SDL_BlendMode plainBlend(BlendMode b) {
     switch (b) {
         case BlendMode::Add:
         case BlendMode::Screen: return SDL_BLENDMODE_ADD;
-        case BlendMode::Subtract: return SDL_BLENDMODE_MOD;
+        case BlendMode::Subtract: return SDL_BLENDMODE_MUL;  // darkens, and leaves transparent parts alone
         default: return SDL_BLENDMODE_BLEND;
     }
 }
