@@ -6,12 +6,12 @@
 
 namespace game::level3 {
 
-PressSocket::PressSocket(const rt::ClipInit& init, PressSocketSpec spec)
-    : View(init), spec_(std::move(spec)), window_(spec_.order.size(), 0) {}
+PressSocket::PressSocket(const rt::ClipInit& init, PressSocketSetup setup)
+    : View(init), setup_(std::move(setup)), window_(setup_.order.size(), 0) {}
 
 void PressSocket::begin() {
     stop();
-    addFrameScript(spec_.openStop, *this, [this] { stop(); });
+    addFrameScript(setup_.openStop, *this, [this] { stop(); });
     setState("wait");
     hookTaps();
 }
@@ -19,7 +19,7 @@ void PressSocket::begin() {
 void PressSocket::setState(const std::string& s) {
     state_ = s;
     if (s == "wait") {
-        if (used(spec_.item)) return setState("ready");
+        if (used(setup_.item)) return setState("ready");
         gotoAndStop(1);
     } else if (s == "ready") {
         gotoAndStop("ready");
@@ -27,35 +27,35 @@ void PressSocket::setState(const std::string& s) {
     } else if (s == "open") {
         gotoAndPlay("open");
         restButtons();
-        show(spec_.prize, !found(spec_.prize));
+        show(setup_.prize, !found(setup_.prize));
     }
 }
 
 void PressSocket::restButtons() {
-    for (const std::string& b : spec_.buttons) PressWindow::rest(*this, clip(b));
+    for (const std::string& b : setup_.buttons) PressWindow::rest(*this, clip(b));
 }
 
 void PressSocket::matched() {
-    sound(spec_.sound);
+    sound(setup_.sound);
     setState("open");
 }
 
 void PressSocket::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && state_ == "wait") {
-        if (!selected(spec_.item)) return say(spec_.missingKey);
+        if (!selected(setup_.item)) return say(setup_.missingKey);
         setState("ready");
-        bar()->useItem(spec_.item, spec_.useKey);
+        bar()->useItem(setup_.item, setup_.useKey);
         return;
     }
-    if (name == spec_.prize) return pick(spec_.prize, spec_.prizeKey);
-    auto it = std::find(spec_.buttons.begin(), spec_.buttons.end(), name);
-    if (it != spec_.buttons.end() && state_ != "wait") onButton(static_cast<size_t>(it - spec_.buttons.begin()));
+    if (name == setup_.prize) return pick(setup_.prize, setup_.prizeKey);
+    auto it = std::find(setup_.buttons.begin(), setup_.buttons.end(), name);
+    if (it != setup_.buttons.end() && state_ != "wait") onButton(static_cast<size_t>(it - setup_.buttons.begin()));
 }
 
 void PressSocket::onButton(size_t index) {
     if (ignoresPresses()) return;
-    PressWindow::playOnce(clip(spec_.buttons[index]));
-    if (PressWindow::press(window(), static_cast<int>(index) + 1, spec_.order)) matched();
+    PressWindow::playOnce(clip(setup_.buttons[index]));
+    if (PressWindow::press(window(), static_cast<int>(index) + 1, setup_.order)) matched();
 }
 
 }  // namespace game::level3

@@ -8,7 +8,7 @@ namespace game::level3 {
 
 // What a socket with a press order is made of: the item that makes its
 // buttons, their names (a press records its index + 1), the order, the prize.
-struct PressSocketSpec {
+struct PressSocketSetup {
     const char* item;
     const char* useKey;
     const char* missingKey;
@@ -24,7 +24,7 @@ struct PressSocketSpec {
 // appear; a press order in the last presses opens it with its prize.
 class PressSocket : public View {
 public:
-    PressSocket(const rt::ClipInit& init, PressSocketSpec spec);
+    PressSocket(const rt::ClipInit& init, PressSocketSetup setup);
     void setState(const std::string& s);
 
 protected:
@@ -38,7 +38,7 @@ private:
     void onButton(size_t index);
     void restButtons();
 
-    PressSocketSpec spec_;
+    PressSocketSetup setup_;
     std::vector<int> window_;
 };
 
