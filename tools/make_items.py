@@ -50,7 +50,10 @@ CLASS_EXCEPTIONS = {
 ART = {}
 
 # Views a level places on an item's viewer frame: item -> list of placements.
-VIEWER_VIEWS = {"g0_paper": [{"name": "g0_paper_v", "symbol": "g0_paper_v", "x": 0, "y": 0}]}
+VIEWER_VIEWS = {
+    "g0_paper": [{"name": "g0_paper_v", "symbol": "g0_paper_v", "x": 0, "y": 0}],
+    "g2_saizi": [{"name": "g2_viewmc_saizi", "symbol": "g2_viewmc_saizi", "x": 0, "y": 0}],
+}
 
 W, H = 112.3, 112.6          # every item picture's size
 ZOOM = 4                     # the viewer shows items at four times that
