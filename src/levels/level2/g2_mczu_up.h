@@ -1,0 +1,12 @@
+#pragma once
+#include "OpenAtTap.h"
+
+namespace game::level2 {
+
+// The pillar's top: it lifts off the old paper.
+class g2_mczu_up : public OpenAtTap {
+public:
+    explicit g2_mczu_up(const rt::ClipInit& init);
+};
+
+}  // namespace game::level2

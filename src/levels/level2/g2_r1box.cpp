@@ -1,0 +1,19 @@
+#include "g2_r1box.h"
+
+namespace game::level2 {
+
+g2_r1box::g2_r1box(const rt::ClipInit& init) : Level2View(init) {
+    stop();
+    bool in = used("g2_butterfly");
+    show("butterfly", in);
+    show("area1", !in);
+    hookOwnTaps();
+}
+
+void g2_r1box::onTap(const std::string& name, rt::Event&) {
+    if (name != "area1" || !putItem("g2_butterfly", 214, 235)) return;
+    show("butterfly", true);
+    show("area1", false);
+}
+
+}  // namespace game::level2

@@ -1,0 +1,12 @@
+#pragma once
+#include "OpenAtTap.h"
+
+namespace game::level2 {
+
+// The wall niche: it opens on the iron stick.
+class g2_r2qian : public OpenAtTap {
+public:
+    explicit g2_r2qian(const rt::ClipInit& init);
+};
+
+}  // namespace game::level2

@@ -1,0 +1,29 @@
+#include "g2_r2quan.h"
+
+namespace game::level2 {
+
+g2_r2quan::g2_r2quan(const rt::ClipInit& init) : Level2View(init) {
+    addFrameScript(1, *this, [this] {
+        stop();
+        if (used("g2_amulet")) gotoAndStop(2);
+    });
+    addFrameScript(2, *this, [this] {
+        stop();
+        if (_r && !_r->g2_r2quan_ok) startCheck([this] { test(); });
+    });
+    hookOwnTaps();
+}
+
+void g2_r2quan::onTap(const std::string& name, rt::Event&) {
+    if (name == "area1" && currentFrame() == 1 && putItem("g2_amulet", 215, 235)) gotoAndStop(2);
+}
+
+void g2_r2quan::test() {
+    if (!_r || _r->g2_j1 != 1 || _r->g2_j2 != 1 || _r->g2_j3 != 1) return;
+    _r->g2_r2quan_ok = true;
+    sound("puz_pass3");
+    stopCheck();
+    if (rt::MovieClip* flake = clip("quanmv")) flake->gotoAndPlay(2);
+}
+
+}  // namespace game::level2

@@ -1,0 +1,25 @@
+#include "g2_r2quanmv.h"
+
+namespace game::level2 {
+
+namespace {
+constexpr int kOpenFrame = 30;
+}
+
+g2_r2quanmv::g2_r2quanmv(const rt::ClipInit& init) : Level2View(init) {
+    addFrameScript(1, *this, [this] {
+        stop();
+        if (_r && _r->g2_r2quan_ok) gotoAndStop(kOpenFrame);
+    });
+    addFrameScript(kOpenFrame, *this, [this] {
+        stop();
+        show("g2_ypiece", !found("g2_ypiece"));
+    });
+    hookOwnTaps();
+}
+
+void g2_r2quanmv::onTap(const std::string& name, rt::Event&) {
+    if (name == "g2_ypiece" && currentFrame() == kOpenFrame) takeItem("g2_ypiece", 211);
+}
+
+}  // namespace game::level2

@@ -1,0 +1,28 @@
+#include "g2_r4.h"
+
+namespace game::level2 {
+
+g2_r4::g2_r4(const rt::ClipInit& init) : Level2View(init) {
+    stop();
+    show("g2_butterfly", !found("g2_butterfly"));
+    bool open = used("g2_doorkey");
+    show("area1", !open);
+    show("doorop", open);
+    hookOwnTaps();
+}
+
+void g2_r4::onTap(const std::string& name, rt::Event&) {
+    if (name == "area1") {
+        if (!putItem("g2_doorkey", 233, 232)) return;
+        show("doorop", true);
+        show("area1", false);
+        sound("door_op2");
+    } else if (name == "doorop" && _r) {
+        if (ItemsBar* b = bar()) {
+            if (ItemMc* paper = b->item("g2_paper")) paper->visible = false;
+        }
+        _r->nextlevel();
+    }
+}
+
+}  // namespace game::level2
