@@ -82,11 +82,4 @@ void Level2View::stopCheck() {
     check_.reset();
 }
 
-rt::DisplayObject* Level2View::sub(const std::string& path) const {
-    size_t slash = path.find('/');
-    if (slash == std::string::npos) return child(path);
-    auto* c = childAs<rt::Container>(path.substr(0, slash));
-    return c ? c->child(path.substr(slash + 1)) : nullptr;
-}
-
 }  // namespace game::level2

@@ -34,7 +34,6 @@ protected:
     void startCheck(std::function<void()> test);
     void stopCheck();
 
-    rt::DisplayObject* sub(const std::string& path) const;  // a child or "clip/child"
 
 private:
     ItemMc* barItem(const std::string& item);
