@@ -23,7 +23,7 @@ bool g2_r4desk::test() {
         sound("puz_pass5");
         return true;
     }
-    _r->g2_r2deskstr = "a";
+    _r->g2_r2deskstr = std::string(1, 'a');  // moved in: GCC 12 warns falsely on assigning the literal
     raiseSymbols();
     return false;
 }
