@@ -87,7 +87,6 @@ constexpr LangRow kRows[] = {
     {"lang235", "Something is missing"},
     {"lang236", "It's locked!"},
     {"lang237", "Get the old paper"},
-    // Level 8: its pick-ups that stay silent
     // Level 3
     {"g3_r1_desk_01", "You get the doorkey."},
     {"g3_r1_frame_01", "The fish is placed."},
@@ -130,6 +129,7 @@ constexpr LangRow kRows[] = {
     {"g3_r4_y_01", "The gemstone is installed."},
     {"g3_r4_y_02", "Something is missing."},
     {"g3_r4_y_03", "You get an iron key."},
+    // Level 8: its pick-ups that stay silent
     {"g8_r1_guijia_01", nullptr},
     {"g8_r1_l1_02", nullptr},
     {"g8_r1_zu_02", nullptr},
