@@ -70,6 +70,9 @@ void Scene::loadRoom(const std::string& label) {
         snapshot_ = std::make_shared<rt::Picture>(app(), snapshotPixels_);
         snapshot_->name = "scene_snapshot";
     }
+    // A change during a fade: the old picture leaves first, so the scene is
+    // never drawn into its own snapshot.
+    if (snapshot_->parent() == this) removeChild(snapshot_.get());
     auto& pixels = app().platform().bitmaps();
     pixels.fillRect(*snapshotPixels_, {0, 0, kWidth, kHeight}, 0);
     pixels.draw(*snapshotPixels_, *this);
