@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #include "runtime/App.h"
 #include "runtime/ContentLoader.h"
 #include "runtime/headless/HeadlessPlatform.h"
@@ -17,11 +17,12 @@ const std::filesystem::path kEntry = std::filesystem::path(GAME_ASSETS_DIR) / "g
 struct LevelZero {
     rt::headless::HeadlessPlatform platform;
     std::shared_ptr<const rt::Content> content = std::make_shared<const rt::Content>(rt::ContentLoader::load(kEntry));
+    game::LevelCatalog catalog;  // outlives the app built on it
     rt::ClassRegistry registry;
     std::unique_ptr<rt::App> app;
 
     LevelZero() {
-        game::registerGameClasses(registry);
+        game::registerGame(registry, catalog);
         app = std::make_unique<rt::App>(platform, content, registry);
         app->start();
         if (auto* root = app->root()) root->gotoAndStop(20);

@@ -10,7 +10,7 @@
 #include "runtime/sdl/SdlPlatform.h"
 #include "runtime/sdl/SdlShell.h"
 #ifdef GAME_HAS_CORE
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #endif
 
 namespace {
@@ -28,9 +28,12 @@ int play(const CommandLine& cmd) {
     std::string entry = cmd.content.empty() ? std::string(GAME_ASSETS_DIR) + "/game.json" : cmd.content;
     auto content = loadContent(entry);
     if (!content) return 1;
+#ifdef GAME_HAS_CORE
+    game::LevelCatalog catalog;  // outlives the app built on it
+#endif
     rt::ClassRegistry registry;
 #ifdef GAME_HAS_CORE
-    game::registerGameClasses(registry);
+    game::registerGame(registry, catalog);
 #endif
     if (std::string fault = registry.check(*content); !fault.empty()) {
         std::cerr << fault << "\n";

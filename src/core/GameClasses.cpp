@@ -8,12 +8,11 @@
 #include "main_menu.h"
 #include "mcMenu.h"
 #include "msgmc.h"
-#include "levels/Levels.h"
 
 namespace game {
 
-void registerGameClasses(rt::ClassRegistry& registry) {
-    registry.add<MainGame>("MainGame");
+void registerGameClasses(rt::ClassRegistry& registry, const LevelCatalog& levels) {
+    registry.add("MainGame", [&levels](const rt::ClipInit& init) { return std::make_shared<MainGame>(init, levels); });
     registry.add<ItemsBar>("ItemsBar");
     registry.add<ItemMc>("ItemMc");  // the base of every item picture class
     registry.add<Viewmc>("Viewmc");
@@ -22,7 +21,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
     registry.add<mcMenu>("mcMenu");
     registry.add<main_menu>("main_menu");
     registerLevelList(registry);
-    registerLevels(registry);
+    levels.registerClasses(registry);
 }
 
 }  // namespace game

@@ -1,32 +1,20 @@
 #include "Langs.h"
 
-#include <cstring>
-
-#include "LangsTable.h"
-
 namespace game {
 
-namespace {
-const LangRow* findRow(const std::string& key) {
-    size_t n = 0;
-    const LangRow* rows = langRows(n);
-    for (size_t i = 0; i < n; ++i)
-        if (key == rows[i].key) return &rows[i];
-    return nullptr;
-}
-}  // namespace
-
-bool Langs::contains(const std::string& key) { return findRow(key) != nullptr; }
-
-bool Langs::isNull(const std::string& key) {
-    const LangRow* r = findRow(key);
-    return r && !r->text;
+void Langs::add(const LangRows& rows) {
+    for (const LangRow& r : rows) rows_[r.key] = r.text;
 }
 
-std::string Langs::text(const std::string& keyOrText) {
-    const LangRow* r = findRow(keyOrText);
-    if (!r) return keyOrText;
-    return r->text ? r->text : "";
+bool Langs::isNull(const std::string& key) const {
+    auto it = rows_.find(key);
+    return it != rows_.end() && !it->second;
+}
+
+std::string Langs::text(const std::string& keyOrText) const {
+    auto it = rows_.find(keyOrText);
+    if (it == rows_.end()) return keyOrText;
+    return it->second ? it->second : "";
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "Langs.h"
 #include "ProgressStore.h"
 #include "ScoreRules.h"
 #include "ScreenFit.h"
@@ -13,7 +12,8 @@
 namespace game {
 using nlohmann::json;
 
-MainGame::MainGame(const rt::ClipInit& init) : rt::MovieClip(init) {
+MainGame::MainGame(const rt::ClipInit& init, const LevelCatalog& catalog)
+    : rt::MovieClip(init), catalog_(catalog), appStates_(catalog.newApp()) {
     solc();  // opened once, at construction
     hookStage();
     onResize();
@@ -199,7 +199,14 @@ void MainGame::init_v() {
     data = json::object();
     myArray.fill(0);
     itemsbar_x = -1024;
-    static_cast<LevelFields&>(*this) = LevelFields::fresh(app().random());
+    runStates_ = catalog_.newRun(app().random());
+}
+
+json MainGame::namedFields() const {
+    json all = json::object();
+    for (const auto* states : {&runStates_, &appStates_})
+        for (const auto& s : *states) all.update(s->named());
+    return all;
 }
 
 void MainGame::main_init() {
@@ -228,7 +235,7 @@ void MainGame::setData(const std::string& key, json value) {
 // ---- message banner ----
 
 void MainGame::showmsg(const std::string& s) {
-    if (Langs::isNull(s)) return;
+    if (langs().isNull(s)) return;
     auto* banner = childAs<rt::MovieClip>("msgmc");
     if (!banner) return app().trace("no message banner for: " + s);
     banner->visible = true;
@@ -236,7 +243,7 @@ void MainGame::showmsg(const std::string& s) {
     auto* field = msg ? msg->childAs<rt::TextField>("msgtxt") : nullptr;
     if (field) {
         field->alpha = 1;
-        field->text = Langs::text(s);
+        field->text = langs().text(s);
     }
     // From frame 2 again even when it shows already: the newest message gets the full time.
     banner->gotoAndStop(1);
@@ -245,7 +252,7 @@ void MainGame::showmsg(const std::string& s) {
 
 void MainGame::showmsg2(int n) {
     std::string key = "lang" + std::to_string(n);
-    if (!Langs::contains(key)) return app().trace("no message " + key);
+    if (!langs().contains(key)) return app().trace("no message " + key);
     showmsg(key);
 }
 

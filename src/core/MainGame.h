@@ -8,7 +8,8 @@
 
 #include "GameVars.h"
 #include "ItemsBar.h"
-#include "LevelFields.h"
+#include "LevelCatalog.h"
+#include "LevelState.h"
 #include "SlotRecord.h"
 #include "ps/Trail.h"
 #include "runtime/App.h"
@@ -20,11 +21,11 @@ namespace game {
 // The root of the app: its timeline holds every screen (1 loading, 2 title,
 // 3 level list, 10-19 levels 1-10, 20 level 0, 27-79 ending, 80 results).
 // It lives for the app's life and is the object through which every view
-// reaches the score, the stores, the sounds and the level flow. The per-level
-// fields are members of its LevelFields base, so views reach them directly.
-class MainGame : public rt::MovieClip, public LevelFields {
+// reaches the score, the stores, the sounds and the level flow. It holds the
+// state each level keeps outside its views, as that level registered it.
+class MainGame : public rt::MovieClip {
 public:
-    explicit MainGame(const rt::ClipInit& init);
+    MainGame(const rt::ClipInit& init, const LevelCatalog& catalog);
 
     // The root as a MainGame, or nullptr when the root is something else.
     static MainGame* of(const rt::DisplayObject& any);
@@ -68,8 +69,36 @@ public:
     void showmsg(const std::string& s);
     void showmsg2(int n);  // the text keyed "lang" followed by n
     void goToFrame(int frame);  // go to a root frame and stop
+    const Langs& langs() const { return catalog_.langs(); }
+
+    // ---- the levels' own state ----
+    // This run's fields of a level, by their type; a new run draws them anew.
+    template <class T>
+    T& run() {
+        return stateIn<T>(runStates_);
+    }
+    // A level's state that lasts for the app's life.
+    template <class T>
+    T& lasting() {
+        return stateIn<T>(appStates_);
+    }
+    // Every level's fields by name, per-run and lasting alike.
+    nlohmann::json namedFields() const;
 
 private:
+    template <class T>
+    T& stateIn(std::vector<std::unique_ptr<LevelState>>& states) {
+        for (auto& s : states)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        // A level left out of the catalog still gets a state to work on.
+        states.push_back(std::make_unique<T>());
+        return static_cast<T&>(*states.back());
+    }
+
+    const LevelCatalog& catalog_;
+    std::vector<std::unique_ptr<LevelState>> runStates_;
+    std::vector<std::unique_ptr<LevelState>> appStates_;
+
     void hookStage();
     void hookFrames();
     void onLoadingFrame();

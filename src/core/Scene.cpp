@@ -15,6 +15,24 @@ Scene::Scene(const rt::ClipInit& init) : rt::MovieClip(init) {
     addListener(rt::EventType::Tap, *this, "onTriggerClick", [this](rt::Event& e) { onTriggerClick(e); });
 }
 
+void Scene::ring(std::initializer_list<const char*> rooms) {
+    std::vector<std::string> r(rooms.begin(), rooms.end());
+    for (size_t k = 0; k < r.size(); ++k) {
+        arrowData[r[k] + ".a_right"] = r[(k + 1) % r.size()];
+        arrowData[r[k] + ".a_left"] = r[(k + r.size() - 1) % r.size()];
+    }
+}
+
+void Scene::triggers(std::initializer_list<Trigger> table) {
+    for (const Trigger& t : table) {
+        std::string label = t.label ? t.label : std::string(t.trigger).substr(2);
+        if (!t.label)
+            for (char& c : label)
+                if (c == '_') c = '-';
+        triggerData[std::string(t.from) + "." + t.trigger] = label;
+    }
+}
+
 void Scene::showArrows(bool left, bool down, bool right) {
     const std::pair<const char*, bool> arrows[] = {{"a_left", left}, {"a_down", down}, {"a_right", right}};
     for (auto& [n, show] : arrows)

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,18 @@ public:
     static constexpr double kWidth = 1024, kHeight = 640;
 
 protected:
+    // The rooms in a ring: a_right leads to the next, a_left to the one before.
+    void ring(std::initializer_list<const char*> rooms);
+    // A trigger in a room or view opens a label; by default the trigger's name
+    // without "t_", its underscores turned into hyphens ("t_r2_tai_box" opens
+    // "r2-tai-box", "t_r4desk" opens "r4desk").
+    struct Trigger {
+        const char* from;
+        const char* trigger;
+        const char* label = nullptr;
+    };
+    void triggers(std::initializer_list<Trigger> table);
+
     MainGame* _r = nullptr;
 
 private:

@@ -23,7 +23,7 @@ Value listValue(const List& l) {
 
 // The root's own fields, by the names the level code uses.
 json rootFields(const game::MainGame& g) {
-    json j = g.named();
+    json j = g.namedFields();
     j.update(json{{"frame_i", g.frame_i}, {"curlevel", g.curlevel}, {"is_passok", g.is_passok}, {"scr", g.scr},
                   {"startTime", g.startTime}, {"lastTime", g.lastTime}, {"mute_i", g.mute_i}, {"isplay", g.isplay},
                   {"pausePosition", g.pausePosition}, {"resizeSwell", g.resizeSwell}, {"cur_os", g.cur_os},

@@ -3,7 +3,7 @@
 
 #ifdef GAME_HAS_CORE
 #include "CoreProbe.h"
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #endif
 
 namespace playtest {
@@ -14,7 +14,7 @@ class Hooks : public GameHooks {
 public:
     void registerClasses(rt::ClassRegistry& registry) override {
 #ifdef GAME_HAS_CORE
-        game::registerGameClasses(registry);
+        game::registerGame(registry, catalog);
 #else
         (void)registry;
 #endif
@@ -27,6 +27,11 @@ public:
         return std::make_unique<RuntimeProbe>(app);
 #endif
     }
+
+#ifdef GAME_HAS_CORE
+private:
+    game::LevelCatalog catalog;  // outlives the app: the session ends the app first
+#endif
 };
 
 }  // namespace

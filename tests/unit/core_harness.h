@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #include "core/MainGame.h"
 #include "runtime/App.h"
 #include "runtime/ContentLoader.h"
@@ -16,6 +16,7 @@
 struct CoreHarness {
     rt::headless::HeadlessPlatform platform;
     std::shared_ptr<const rt::Content> content;
+    game::LevelCatalog catalog;  // outlives the app built on it
     rt::ClassRegistry registry;
     std::unique_ptr<rt::App> app;
 
@@ -23,7 +24,7 @@ struct CoreHarness {
         platform.deviceFacts().stageWidth = w;
         platform.deviceFacts().stageHeight = h;
         content = std::make_shared<rt::Content>(rt::ContentLoader::load(entry));
-        game::registerGameClasses(registry);
+        game::registerGame(registry, catalog);
     }
 
     std::filesystem::path storeFile() { return platform.dataDir() / "mylocalsave.json"; }

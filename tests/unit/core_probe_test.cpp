@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core_harness.h"
+#include "levels/level2/Level2Fields.h"
 #include "playtest/CoreProbe.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST(CoreProbe, AnswersFromTheRootGameObject) {
     EXPECT_EQ(probe.scope("scene"), nullptr);
 
     h.enterLevel(3);
-    h.root().g2_r2deskstr = "a12";
+    h.root().run<game::level2::Level2Fields>().g2_r2deskstr = "a12";
     h.root().setData("g3_r3.missle.blocked", true);
     h.root().myArray[1] = 1;
     h.root().scr = 9890;

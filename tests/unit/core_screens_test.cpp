@@ -113,7 +113,7 @@ struct LoadingHarness : CoreHarness {
     std::function<void(game::MainGame&)> whileLoading;
     LoadingHarness() {
         registry.add("MainGame", [this](const rt::ClipInit& i) {
-            auto g = std::make_shared<game::MainGame>(i);
+            auto g = std::make_shared<game::MainGame>(i, catalog);
             game::MainGame* raw = g.get();
             g->addFrameScript(1, owner, [this, raw] { whileLoading(*raw); });
             return g;

@@ -2,6 +2,9 @@
 
 #include "core_harness.h"
 #include "core/ProgressStore.h"
+#include "levels/level2/Level2Fields.h"
+#include "levels/level3/Level3Fields.h"
+#include "levels/level9/Level9Fields.h"
 
 namespace {
 using nlohmann::json;
@@ -9,17 +12,19 @@ using nlohmann::json;
 TEST(CoreStore, PerRunStoreAndLevelFieldsLastUntilANewRun) {
     CoreHarness h;
     h.start();
-    const game::LevelFields first = h.root();
+    const json first = h.root().namedFields();
+    auto l2 = [&]() -> auto& { return h.root().run<game::level2::Level2Fields>(); };
+    auto l9 = [&]() -> auto& { return h.root().run<game::level9::Level9Fields>(); };
     h.enterLevel(2);
     h.root().setData("g0.rooms.r1.open", true);
-    h.root().g2_j1 = 1;
-    h.root().g9_fish_str = "a12";
+    l2().g2_j1 = 1;
+    l9().g9_fish_str = "a12";
 
     auto kept = [&] {
         EXPECT_EQ(h.root().data["g0.rooms.r1.open"], true);
-        EXPECT_EQ(h.root().g2_j1, 1);
-        EXPECT_EQ(h.root().g9_fish_str, "a12");
-        EXPECT_EQ(h.root().named()["g2_p1"], first.named()["g2_p1"]);
+        EXPECT_EQ(l2().g2_j1, 1);
+        EXPECT_EQ(l9().g9_fish_str, "a12");
+        EXPECT_EQ(h.root().namedFields()["g2_p1"], first["g2_p1"]);
     };
     h.enterLevel(3);  // a level start
     kept();
@@ -35,13 +40,13 @@ TEST(CoreStore, PerRunStoreAndLevelFieldsLastUntilANewRun) {
     EXPECT_EQ(h.frame(), 2);  // straight to the title
     EXPECT_EQ(h.root().is_passok, 1);
     EXPECT_TRUE(h.root().data.empty());
-    EXPECT_EQ(h.root().g2_j1, 0);
-    EXPECT_EQ(h.root().g9_fish_str, "a");
+    EXPECT_EQ(l2().g2_j1, 0);
+    EXPECT_EQ(l9().g9_fish_str, "a");
     // Twenty fresh codes all equal to the last run's would be a reused draw.
-    EXPECT_NE(h.root().named(), first.named());
-    json codes = h.root().named();
+    EXPECT_NE(h.root().namedFields(), first);
+    json codes = h.root().namedFields();
     for (const char* k : {"g2_p1", "g5_p4", "g10_box_p2"}) EXPECT_TRUE(codes[k] >= 1 && codes[k] <= 8) << k;
-    for (int v : h.root().g3_p1) EXPECT_TRUE(v >= 1 && v <= 9);
+    for (int v : h.root().run<game::level3::Level3Fields>().g3_p1) EXPECT_TRUE(v >= 1 && v <= 9);
     EXPECT_TRUE(codes["g9_box_p3"] >= 1 && codes["g9_box_p3"] <= 9);
 }
 

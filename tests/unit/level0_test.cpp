@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #include "core/ItemsBar.h"
 #include "core/MainGame.h"
 #include "core/Scene.h"
@@ -25,7 +25,7 @@ const std::shared_ptr<const rt::Content>& gameContent() {
 class Level0App {
 public:
     Level0App() {
-        game::registerGameClasses(registry);
+        game::registerGame(registry, catalog);
         app = std::make_unique<rt::App>(platform, gameContent(), registry);
         app->start();
         root()->goToFrame(20);
@@ -57,6 +57,7 @@ public:
     void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
 
     rt::headless::HeadlessPlatform platform;
+    game::LevelCatalog catalog;  // outlives the app built on it
     rt::ClassRegistry registry;
     std::unique_ptr<rt::App> app;
 };

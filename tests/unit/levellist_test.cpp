@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #include "core/MainGame.h"
 #include "core/levelthumb_fen.h"
 #include "core/mc_changelang.h"
@@ -28,7 +28,7 @@ class ListApp {
 public:
     explicit ListApp(const json& saved = json::object(), const std::string& language = "en") {
         platform.deviceFacts().language = language;
-        game::registerGameClasses(registry);
+        game::registerGame(registry, catalog);
         app = std::make_unique<rt::App>(platform, gameContent(), registry);
         for (auto& [k, v] : saved.items()) app->store("mylocalsave").set(k, v);
         app->start();
@@ -58,6 +58,7 @@ public:
     }
 
     rt::headless::HeadlessPlatform platform;
+    game::LevelCatalog catalog;  // outlives the app built on it
     rt::ClassRegistry registry;
     std::unique_ptr<rt::App> app;
 

@@ -1,6 +1,5 @@
 #include "g0_r1.h"
 
-#include "core/Langs.h"
 #include "runtime/App.h"
 #include "runtime/TextField.h"
 
@@ -11,7 +10,7 @@ g0_r1::g0_r1(const rt::ClipInit& init) : View(init) {
     if (found("g0_torch")) gotoAndStop("no-torch");
     setTips();
     if (auto* spider = clip("tip_spider"))
-        if (auto* t = spider->childAs<rt::TextField>("textfield")) t->text = Langs::text("g0_r1_02");
+        if (auto* t = spider->childAs<rt::TextField>("textfield")) t->text = text("g0_r1_02");
     setState("wait");
     hookTaps();
 }

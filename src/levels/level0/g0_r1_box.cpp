@@ -1,7 +1,6 @@
 #include "g0_r1_box.h"
 
 #include "core/ArrayUtil.h"
-#include "core/Langs.h"
 #include "runtime/App.h"
 #include "runtime/TextField.h"
 
@@ -34,7 +33,7 @@ void g0_r1_box::enterWait() {
         setState("open");
     }
     rt::MovieClip* tip = childAs<rt::MovieClip>("tip_nums");
-    if (auto* t = tip ? tip->childAs<rt::TextField>("textfield") : nullptr) t->text = Langs::text("g0_r1_box_02");
+    if (auto* t = tip ? tip->childAs<rt::TextField>("textfield") : nullptr) t->text = text("g0_r1_box_02");
     show("tip_nums", state_ != "open" && found("g0_paper") && !found("g0_coin"));
 }
 

@@ -1,6 +1,5 @@
 #include "g0_r1_torch.h"
 
-#include "core/Langs.h"
 #include "runtime/TextField.h"
 
 namespace game::level0 {
@@ -25,7 +24,7 @@ void g0_r1_torch::setState(const std::string& s) {
 
 void g0_r1_torch::setTips() {
     rt::MovieClip* bolt = clip("tip_bolt");
-    if (auto* t = bolt ? bolt->childAs<rt::TextField>("textfield") : nullptr) t->text = Langs::text("g0_r1_torch_03");
+    if (auto* t = bolt ? bolt->childAs<rt::TextField>("textfield") : nullptr) t->text = text("g0_r1_torch_03");
     bool coinReady = found("g0_coin") && !used("g0_coin");
     show("tip_bolt", coinReady);
     show("tip_coin", coinReady);

@@ -7,10 +7,6 @@ namespace game::level1 {
 class gameScene : public Scene {
 public:
     explicit gameScene(const rt::ClipInit& init);
-
-private:
-    void fillTriggers();
-    void fillArrows();
 };
 
 }  // namespace game::level1

@@ -49,7 +49,7 @@ bool Level2View::takeItem(const std::string& item, const Message& text) {
 bool Level2View::putItem(const std::string& item, const Message& text, int missingText) {
     ItemMc* it = barItem(item);
     if (!it || it->curState != 1) {
-        if (missingText != 0) missing(missingText);
+        say(missingText);
         return false;
     }
     spendItem(item);

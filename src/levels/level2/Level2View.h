@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Level2Fields.h"
 #include "core/View.h"
 #include "runtime/Scheduler.h"
 
@@ -18,6 +19,8 @@ public:
     static constexpr double kCheckMs = 800;
 
 protected:
+    Level2Fields& fields() { return run<Level2Fields>(); }
+
     // Taps whose nearest level-2 view is this one reach onTap; a button clip
     // inside a view handles its own hot spots, the view never sees them.
     void hookOwnTaps();

@@ -17,9 +17,9 @@ int* g2_mc_3jianpress::field() {
     if (!_r) return nullptr;
     std::string cls = className();
     char last = cls.empty() ? ' ' : cls.back();
-    if (last == '2') return &_r->g2_j2;
-    if (last == '3') return &_r->g2_j3;
-    return &_r->g2_j1;
+    if (last == '2') return &fields().g2_j2;
+    if (last == '3') return &fields().g2_j3;
+    return &fields().g2_j1;
 }
 
 void g2_mc_3jianpress::onTap(const std::string& name, rt::Event&) {

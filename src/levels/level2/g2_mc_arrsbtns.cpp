@@ -17,7 +17,7 @@ char g2_mc_arrsbtns::digit() const {
 
 void g2_mc_arrsbtns::onTap(const std::string& name, rt::Event&) {
     if (name != "area1" || !_r) return;
-    _r->g2_arrstr += digit();
+    fields().g2_arrstr += digit();
     gotoAndPlay(2);
 }
 

@@ -5,7 +5,7 @@ namespace game::level2 {
 g2_r2basebox::g2_r2basebox(const rt::ClipInit& init) : Level2View(init) {
     stop();
     for (const char* w : {"pw1", "pw2", "pw3", "pw4"}) showWheel(w);
-    bool open = _r && _r->r2bb_op;
+    bool open = _r && fields().r2bb_op;
     show("ct", open);
     if (!open) startCheck([this] { test(); });
     hookOwnTaps();
@@ -13,10 +13,10 @@ g2_r2basebox::g2_r2basebox(const rt::ClipInit& init) : Level2View(init) {
 
 int* g2_r2basebox::wheelField(const std::string& wheel) {
     if (!_r) return nullptr;
-    if (wheel == "pw1") return &_r->g2_pp1;
-    if (wheel == "pw2") return &_r->g2_pp2;
-    if (wheel == "pw3") return &_r->g2_pp3;
-    if (wheel == "pw4") return &_r->g2_pp4;
+    if (wheel == "pw1") return &fields().g2_pp1;
+    if (wheel == "pw2") return &fields().g2_pp2;
+    if (wheel == "pw3") return &fields().g2_pp3;
+    if (wheel == "pw4") return &fields().g2_pp4;
     return nullptr;
 }
 
@@ -34,12 +34,12 @@ void g2_r2basebox::onTap(const std::string& name, rt::Event&) {
 }
 
 void g2_r2basebox::test() {
-    if (!_r || _r->g2_p1 != _r->g2_pp1 || _r->g2_p2 != _r->g2_pp2 || _r->g2_p3 != _r->g2_pp3 ||
-        _r->g2_p4 != _r->g2_pp4)
+    if (!_r || fields().g2_p1 != fields().g2_pp1 || fields().g2_p2 != fields().g2_pp2 || fields().g2_p3 != fields().g2_pp3 ||
+        fields().g2_p4 != fields().g2_pp4)
         return;
     stopCheck();
     sound("openlock");
-    _r->r2bb_op = true;
+    fields().r2bb_op = true;
     show("ct", true);
 }
 

@@ -9,7 +9,7 @@ g2_r2quan::g2_r2quan(const rt::ClipInit& init) : Level2View(init) {
     });
     addFrameScript(2, *this, [this] {
         stop();
-        if (_r && !_r->g2_r2quan_ok) startCheck([this] { test(); });
+        if (_r && !fields().g2_r2quan_ok) startCheck([this] { test(); });
     });
     hookOwnTaps();
 }
@@ -19,8 +19,8 @@ void g2_r2quan::onTap(const std::string& name, rt::Event&) {
 }
 
 void g2_r2quan::test() {
-    if (!_r || _r->g2_j1 != 1 || _r->g2_j2 != 1 || _r->g2_j3 != 1) return;
-    _r->g2_r2quan_ok = true;
+    if (!_r || fields().g2_j1 != 1 || fields().g2_j2 != 1 || fields().g2_j3 != 1) return;
+    fields().g2_r2quan_ok = true;
     sound("puz_pass3");
     stopCheck();
     if (rt::MovieClip* flake = clip("quanmv")) flake->gotoAndPlay(2);

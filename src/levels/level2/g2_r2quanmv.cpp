@@ -9,7 +9,7 @@ constexpr int kOpenFrame = 30;
 g2_r2quanmv::g2_r2quanmv(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] {
         stop();
-        if (_r && _r->g2_r2quan_ok) gotoAndStop(kOpenFrame);
+        if (_r && fields().g2_r2quan_ok) gotoAndStop(kOpenFrame);
     });
     addFrameScript(kOpenFrame, *this, [this] {
         stop();

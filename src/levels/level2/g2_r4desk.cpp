@@ -16,14 +16,14 @@ g2_r4desk::g2_r4desk(const rt::ClipInit& init) : Level2View(init) {
 
 // True once the entry is the answer; a full wrong entry starts afresh.
 bool g2_r4desk::test() {
-    if (!_r || _r->g2_r2deskstr.size() != g2_syb::kEntryLength) return false;
-    if (_r->g2_r2deskstr == kAnswer) {
+    if (!_r || fields().g2_r2deskstr.size() != g2_syb::kEntryLength) return false;
+    if (fields().g2_r2deskstr == kAnswer) {
         stopCheck();
         show("ct", true);
         sound("puz_pass5");
         return true;
     }
-    _r->g2_r2deskstr = std::string(1, 'a');  // moved in: GCC 12 warns falsely on assigning the literal
+    fields().g2_r2deskstr = std::string(1, 'a');  // moved in: GCC 12 warns falsely on assigning the literal
     raiseSymbols();
     return false;
 }

@@ -4,12 +4,12 @@ namespace game::level2 {
 
 g2_r4stone::g2_r4stone(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] { stop(); });
-    addFrameScript(10, *this, [this] { showDigit("p1", _r ? _r->g2_p1 : 1); });
-    addFrameScript(13, *this, [this] { showDigit("p2", _r ? _r->g2_p2 : 1); });
-    addFrameScript(19, *this, [this] { showDigit("p3", _r ? _r->g2_p3 : 1); });
+    addFrameScript(10, *this, [this] { showDigit("p1", _r ? fields().g2_p1 : 1); });
+    addFrameScript(13, *this, [this] { showDigit("p2", _r ? fields().g2_p2 : 1); });
+    addFrameScript(19, *this, [this] { showDigit("p3", _r ? fields().g2_p3 : 1); });
     addFrameScript(25, *this, [this] {
         stop();
-        showDigit("p4", _r ? _r->g2_p4 : 1);
+        showDigit("p4", _r ? fields().g2_p4 : 1);
     });
     hookOwnTaps();
 }

@@ -7,10 +7,6 @@ namespace game::level2 {
 class gameScene2 : public Scene {
 public:
     explicit gameScene2(const rt::ClipInit& init);
-
-private:
-    void fillTriggers();
-    void fillArrows();
 };
 
 }  // namespace game::level2

@@ -47,7 +47,7 @@ void PressSocket::onTap(const std::string& name, rt::Event&) {
         bar()->useItem(setup_.item, setup_.useKey);
         return;
     }
-    if (name == setup_.prize) return pick(setup_.prize, setup_.prizeKey);
+    if (name == setup_.prize) return void(pick(setup_.prize, setup_.prizeKey));
     auto it = std::find(setup_.buttons.begin(), setup_.buttons.end(), name);
     if (it != setup_.buttons.end() && state_ != "wait") onButton(static_cast<size_t>(it - setup_.buttons.begin()));
 }

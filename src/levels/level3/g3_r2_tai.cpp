@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Level3Fields.h"
 #include "runtime/App.h"
 
 namespace game::level3 {
@@ -29,7 +30,7 @@ void g3_r2_tai::setState(const std::string& s) {
         rt::MovieClip* stick = clip("ru_" + std::to_string(hole));
         if (!stick) continue;
         stick->mouseChildren = false;
-        stick->gotoAndStop(_r->g3_p1[hole - 1]);
+        stick->gotoAndStop(run<Level3Fields>().g3_p1[hole - 1]);
         stick->visible = _r->getData(key(hole), false) == true;
     }
 }

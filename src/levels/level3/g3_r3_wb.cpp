@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Level3Fields.h"
 #include "runtime/App.h"
 
 namespace game::level3 {
@@ -12,7 +13,7 @@ g3_r3_wb::g3_r3_wb(const rt::ClipInit& init)
     begin();
 }
 
-std::vector<int>& g3_r3_wb::window() { return _r ? _r->vars.g3_r3_wb_presses : PressSocket::window(); }
+std::vector<int>& g3_r3_wb::window() { return lasting<Level3Lasting>().g3_r3_wb_presses; }
 
 // The root owns the delay, so the sound still comes after the view has gone;
 // the view is reached only while it is still alive and on show.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Level3Fields.h"
 #include "runtime/App.h"
 #include "runtime/TextField.h"
 
@@ -44,7 +45,7 @@ void g3_r4_down::setDigit(const std::string& wheel, int d) {
 
 bool g3_r4_down::onCode() {
     for (size_t k = 0; k < 4; ++k)
-        if (digit(kWheels[k]) != _r->g3_p1[k]) return false;
+        if (digit(kWheels[k]) != run<Level3Fields>().g3_p1[k]) return false;
     return true;
 }
 
@@ -69,7 +70,7 @@ void g3_r4_down::openLater() {
 
 void g3_r4_down::onTap(const std::string& name, rt::Event&) {
     if (!_r) return;
-    if (name == "g3_stoneblock") return pick("g3_stoneblock", "g3_r4_down_01");
+    if (name == "g3_stoneblock") return void(pick("g3_stoneblock", "g3_r4_down_01"));
     for (const char* w : kWheels)
         if (name == w) return turn(w);
 }

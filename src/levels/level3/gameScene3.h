@@ -7,10 +7,6 @@ namespace game::level3 {
 class gameScene3 : public Scene {
 public:
     explicit gameScene3(const rt::ClipInit& init);
-
-private:
-    void fillTriggers();
-    void fillArrows();
 };
 
 }  // namespace game::level3

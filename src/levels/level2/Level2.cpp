@@ -1,5 +1,6 @@
-#include "Level2Classes.h"
+#include "Level2.h"
 
+#include "Level2Fields.h"
 #include <string>
 
 #include "g2_mc_3jianpress.h"
@@ -35,7 +36,7 @@
 
 namespace game::level2 {
 
-void registerClasses(rt::ClassRegistry& registry) {
+void Level2::registerClasses(rt::ClassRegistry& registry) const {
     registry.add<g2_mc_butterflybtn>("g2_mc_butterflybtn");
     registry.add<g2_mc_r3sklleye>("g2_mc_r3sklleye");
     registry.add<g2_mc_yymv>("g2_mc_yymv");
@@ -68,5 +69,7 @@ void registerClasses(rt::ClassRegistry& registry) {
     for (const char* cls : {"g2_mc_arrsbtns", "g2_mc_arrsbtns2", "g2_mc_arrsbtns3"}) registry.add<g2_mc_arrsbtns>(cls);
     for (int n = 1; n <= 9; ++n) registry.add<g2_syb>("g2_syb_" + std::to_string(n));
 }
+
+std::unique_ptr<LevelState> Level2::newRun(rt::Random& random) const { return Level2Fields::fresh(random); }
 
 }  // namespace game::level2

@@ -1,4 +1,5 @@
-#include "Level0Classes.h"
+#include "Level0.h"
+
 
 #include "g0_paper_v.h"
 #include "g0_r1.h"
@@ -11,7 +12,7 @@
 
 namespace game::level0 {
 
-void registerClasses(rt::ClassRegistry& registry) {
+void Level0::registerClasses(rt::ClassRegistry& registry) const {
     registry.add<gameScene0>("gameScene0");
     registry.add<g0_r1>("g0_r1");
     registry.add<g0_r1_box>("g0_r1_box");

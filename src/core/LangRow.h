@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <span>
 
 namespace game {
 
@@ -9,7 +10,6 @@ struct LangRow {
     const char* text;
 };
 
-// Every row of every level, in one constant table.
-const LangRow* langRows(size_t& count);
+using LangRows = std::span<const LangRow>;
 
 }  // namespace game

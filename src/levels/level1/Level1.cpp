@@ -1,4 +1,5 @@
-#include "Level1Classes.h"
+#include "Level1.h"
+
 
 #include "gameScene.h"
 #include "r1.h"
@@ -25,7 +26,7 @@
 
 namespace game::level1 {
 
-void registerClasses(rt::ClassRegistry& registry) {
+void Level1::registerClasses(rt::ClassRegistry& registry) const {
     registry.add<gameScene>("gameScene");
     registry.add<r1>("r1");
     registry.add<r1_tan>("r1_tan");

@@ -1,4 +1,7 @@
-#include "Level3Classes.h"
+#include "Level3.h"
+
+#include "Level3Fields.h"
+
 
 #include "gameScene3.h"
 #include "g3_r1.h"
@@ -24,7 +27,7 @@
 
 namespace game::level3 {
 
-void registerClasses(rt::ClassRegistry& registry) {
+void Level3::registerClasses(rt::ClassRegistry& registry) const {
     registry.add<gameScene3>("gameScene3");
     registry.add<g3_r1>("g3_r1");
     registry.add<g3_r1_desk>("g3_r1_desk");
@@ -47,5 +50,9 @@ void registerClasses(rt::ClassRegistry& registry) {
     registry.add<g3_r4_down>("g3_r4_down");
     registry.add<g3_r4_y>("g3_r4_y");
 }
+
+std::unique_ptr<LevelState> Level3::newRun(rt::Random& random) const { return Level3Fields::fresh(random); }
+
+std::unique_ptr<LevelState> Level3::newApp() const { return std::make_unique<Level3Lasting>(); }
 
 }  // namespace game::level3

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/Level.h"
+
+namespace game::level10 {
+
+// Level 10 as the game plays it: its scene and view classes, its texts and its state.
+class Level10 : public Level {
+public:
+    void registerClasses(rt::ClassRegistry& registry) const override;
+    std::unique_ptr<LevelState> newRun(rt::Random& random) const override;
+};
+
+}  // namespace game::level10

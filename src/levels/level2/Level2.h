@@ -1,0 +1,14 @@
+#pragma once
+#include "core/Level.h"
+
+namespace game::level2 {
+
+// Level 2 as the game plays it: its scene and view classes, its texts and its state.
+class Level2 : public Level {
+public:
+    void registerClasses(rt::ClassRegistry& registry) const override;
+    LangRows texts() const override;
+    std::unique_ptr<LevelState> newRun(rt::Random& random) const override;
+};
+
+}  // namespace game::level2

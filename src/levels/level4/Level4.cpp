@@ -1,0 +1,7 @@
+#include "Level4.h"
+
+namespace game::level4 {
+
+void Level4::registerClasses(rt::ClassRegistry& /*registry*/) const {}
+
+}  // namespace game::level4

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/Level.h"
+
+namespace game::level8 {
+
+// Level 8 as the game plays it: its scene and view classes, its texts and its state.
+class Level8 : public Level {
+public:
+    void registerClasses(rt::ClassRegistry& registry) const override;
+    LangRows texts() const override;
+};
+
+}  // namespace game::level8
