@@ -116,6 +116,7 @@ void View::sound(const std::string& soundClass) {
 // ---- children ----
 
 void View::show(const std::string& n, bool on) {
+    if (n.empty()) return;  // no name: no part to show, never an unnamed drawing
     if (rt::DisplayObject* c = child(n)) c->visible = on;
 }
 

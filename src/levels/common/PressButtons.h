@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "runtime/MovieClip.h"
+
+namespace game::common {
+
+// How a pressed button shows its press, each for as long as it lasts.
+class PressButtons {
+public:
+    // The button takes taps as one object and stops whenever it is back on frame 1.
+    static void rest(const rt::Owner& owner, rt::MovieClip* button);
+    // Plays the button's press once, from frame 2 back to its rest on frame 1.
+    static void playOnce(rt::MovieClip* button);
+    // Drawn additively and deaf to taps for `ms`, then back as it was.
+    static void light(rt::Container& view, const std::string& button, double ms);
+    // Opaque for `ms`, then transparent again (hidden spots that still take taps).
+    static void flash(rt::Container& view, const std::string& spot, double ms);
+};
+
+}  // namespace game::common

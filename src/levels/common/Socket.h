@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+
+#include "FrameRef.h"
+#include "core/View.h"
+
+namespace game::common {
+
+// How a socket close-up behaves; every name is an instance name of the view.
+struct SocketSetup {
+    std::string item;       // what goes in
+    Message useText;        // shown with the use
+    Message missingText;    // a tap on the hot spot without the item
+    std::string area = "area";  // the hot spot taking the item
+    std::string placed;     // shown exactly while the item is in ("": none)
+    // The child whose tap opens a ready socket: "" the placed part, "*" any
+    // tap but the hot spot's and the prize's, "-" none (the view opens it).
+    std::string opener;
+    std::string prize;      // the item found inside ("": none)
+    Message prizeText;
+    FrameRef ready;         // where "ready" rests (empty: where it stands)
+    // The opening: the placed part plays to its last frame (partMoves), or
+    // the view plays from `openFrom` until `opened` is reached; else it jumps.
+    bool partMoves = false;
+    FrameRef openFrom;
+    FrameRef opened;        // where "opened" rests (empty: where it stands)
+    bool opensAtUse = false;   // the use opens it at once, with no "ready"
+    bool restoresOpened = false;  // a visit after the use finds it opened
+    std::string useSound, openSound;
+};
+
+// A close-up where an item goes in and something opens: "wait" until the
+// item is used on its hot spot, "ready" with the item in place, "opening"
+// while it moves, "opened" with the prize to take. A visit after the use
+// comes back "ready" (or "opened"). Derived views add to any state's entry
+// through the hooks, or declare more states of their own.
+class Socket : public View {
+public:
+    Socket(const rt::ClipInit& init, SocketSetup setup);
+
+    static rt::Needs needsOf(const SocketSetup& s);
+
+protected:
+    // Called last by the derived constructor, once its own parts are set.
+    void begin();
+    void open();  // from "ready" (or "wait" with the item in): starts the opening
+
+    virtual void onWait() {}
+    virtual void onReady() {}
+    virtual void onOpening() {}
+    virtual void onOpened() {}
+    // Taps the socket does not handle itself.
+    virtual void onOtherTap(const std::string& /*name*/, rt::Event& /*e*/) {}
+
+    const SocketSetup& setup() const { return setup_; }
+    bool itemIn() { return used(setup_.item); }
+
+private:
+    void enterWait();
+    void enterReady();
+    void enterOpening();
+    void enterOpened();
+    void onTap(const std::string& name, rt::Event& e) override;
+    bool opensOnTap(const std::string& name) const;
+
+    SocketSetup setup_;
+};
+
+}  // namespace game::common
