@@ -23,7 +23,7 @@ rt::Needs Socket::needsOf(const SocketSetup& s) {
 }
 
 void Socket::begin() {
-    if (setup_.partMoves) armPart(setup_.placed, [this] { setState("opened"); });
+    if (setup_.partMoves) armPart(setup_.placed, [this] { partDone(); });
     if (!setup_.openFrom.empty() && !setup_.opened.empty() && setup_.opened.in(*this) > 0)
         addFrameScript(setup_.opened.in(*this), *this, [this] {
             if (inState({"opening"})) setState("opened");
@@ -38,8 +38,8 @@ void Socket::enterWait() {
     show(setup_.placed, itemIn());
     show(setup_.area, !itemIn());
     onWait();
-    if (!itemIn() || !inState({"wait"})) return;
-    setState(setup_.restoresOpened || setup_.opensAtUse ? "opened" : "ready");
+    if (!itemIn() || !inState({"wait"}) || setup_.revisit == SocketSetup::Revisit::Closed) return;
+    setState(setup_.revisit == SocketSetup::Revisit::Opened || setup_.opensAtUse ? "opened" : "ready");
 }
 
 void Socket::enterReady() {
@@ -89,7 +89,7 @@ void Socket::onTap(const std::string& name, rt::Event& e) {
         if (!setup_.useSound.empty()) sound(setup_.useSound);
         if (setup_.opensAtUse) open();
         else setState("ready");
-    } else if (inState({"ready"}) && opensOnTap(name)) {
+    } else if ((inState({"ready"}) || (inState({"wait"}) && itemIn())) && opensOnTap(name)) {
         open();
     } else {
         onOtherTap(name, e);

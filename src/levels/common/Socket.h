@@ -25,7 +25,9 @@ struct SocketSetup {
     FrameRef openFrom;
     FrameRef opened;        // where "opened" rests (empty: where it stands)
     bool opensAtUse = false;   // the use opens it at once, with no "ready"
-    bool restoresOpened = false;  // a visit after the use finds it opened
+    // What a visit after the use finds: the item in place ("ready"), the
+    // socket open, or the socket closed until the opener is tapped again.
+    enum class Revisit { Ready, Opened, Closed } revisit = Revisit::Ready;
     std::string useSound, openSound;
 };
 
@@ -49,6 +51,8 @@ protected:
     virtual void onReady() {}
     virtual void onOpening() {}
     virtual void onOpened() {}
+    // The placed part's animation reached its end: opened, unless a derived view goes on.
+    virtual void partDone() { setState("opened"); }
     // Taps the socket does not handle itself.
     virtual void onOtherTap(const std::string& /*name*/, rt::Event& /*e*/) {}
 

@@ -1,16 +1,15 @@
 #pragma once
-#include "core/View.h"
+#include "levels/common/Socket.h"
 
 namespace game::level1 {
 
-// The little lock: the little metal key opens it on the lozenge.
-class r1_z : public View {
+// The locked cabinet: the little key opens it on the nut. Once the key is in,
+// the cabinet shows closed on a later visit and any tap opens it.
+class r1_z : public common::Socket {
 public:
     explicit r1_z(const rt::ClipInit& init);
-    void setState(const std::string& s);
-
-private:
-    void onTap(const std::string& name, rt::Event& e) override;
+    static rt::Needs needs();
+    static common::SocketSetup setup();
 };
 
 }  // namespace game::level1

@@ -2,40 +2,15 @@
 
 namespace game::level1 {
 
-r2_desk::r2_desk(const rt::ClipInit& init) : View(init) {
-    armPart("g1_lun", [this] { setState("opened"); });
-    setState("wait");
-    hookTaps();
+common::SocketSetup r2_desk::setup() {
+    return {.item = "g1_lun", .useText = 21, .missingText = 41, .placed = "g1_lun", .prize = "g1_wheelhandle", .prizeText = 12,
+       .partMoves = true, .opened = 6};
 }
 
-void r2_desk::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
-        gotoAndStop(1);
-        show("g1_lun", used("g1_lun"));
-        show("area", !used("g1_lun"));
-        show("g1_wheelhandle", false);
-    } else if (s == "ready") {
-        show("g1_lun", true);
-        show("area", false);
-    } else if (s == "opening") {
-        rt::MovieClip* wheel = clip("g1_lun");
-        wheel->mouseEnabled = false;
-        wheel->play();
-    } else if (s == "opened") {
-        gotoAndStop(kOpenedFrame);
-        show("g1_wheelhandle", !found("g1_wheelhandle"));
-    }
-}
+rt::Needs r2_desk::needs() { return needsOf(setup()); }
 
-void r2_desk::onTap(const std::string& name, rt::Event&) {
-    if (name == "area" && state_ == "wait") {
-        if (useSelected("g1_lun", 21, 41)) setState("ready");
-    } else if (name == "g1_lun" && (state_ == "wait" || state_ == "ready")) {
-        setState("opening");
-    } else if (name == "g1_wheelhandle") {
-        pick("g1_wheelhandle", 12);
-    }
+r2_desk::r2_desk(const rt::ClipInit& init) : Socket(init, setup()) {
+    begin();
 }
 
 }  // namespace game::level1

@@ -2,35 +2,15 @@
 
 namespace game::level1 {
 
-r2_p_down::r2_p_down(const rt::ClipInit& init) : View(init) {
-    stop();
-    setState("wait");
-    hookTaps();
+common::SocketSetup r2_p_down::setup() {
+    return {.item = "g1_sword", .useText = 24, .missingText = 48, .opener = "*", .prize = "g1_lasou", .prizeText = 14,
+       .opensAtUse = true, .revisit = common::SocketSetup::Revisit::Closed};
 }
 
-void r2_p_down::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
-        show("p_op", false);
-        show("g1_lasou", false);
-        show("area", !used("g1_sword"));
-    } else if (s == "opened") {
-        show("area", false);
-        show("p_op", true);
-        show("g1_lasou", !found("g1_lasou"));
-    }
-}
+rt::Needs r2_p_down::needs() { return needsOf(setup()).child("p_op"); }
 
-void r2_p_down::onTap(const std::string& name, rt::Event&) {
-    if (name == "g1_lasou") {
-        pick("g1_lasou", 14);
-    } else if (state_ != "wait") {
-        return;
-    } else if (name == "area") {
-        if (useSelected("g1_sword", 24, 48)) setState("opened");
-    } else if (used("g1_sword")) {
-        setState("opened");  // pried open on an earlier visit
-    }
+r2_p_down::r2_p_down(const rt::ClipInit& init) : Socket(init, setup()) {
+    begin();
 }
 
 }  // namespace game::level1

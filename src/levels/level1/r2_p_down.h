@@ -1,16 +1,19 @@
 #pragma once
-#include "core/View.h"
+#include "levels/common/Socket.h"
 
 namespace game::level1 {
 
-// The cupboard's bottom: its cover pried open by the sword, on the slider.
-class r2_p_down : public View {
+// The pillar's foot: the sword pries it open on the slider. Once pried, it
+// shows closed on a later visit and any tap opens it.
+class r2_p_down : public common::Socket {
 public:
     explicit r2_p_down(const rt::ClipInit& init);
-    void setState(const std::string& s);
+    static rt::Needs needs();
+    static common::SocketSetup setup();
 
 private:
-    void onTap(const std::string& name, rt::Event& e) override;
+    void onWait() override { show("p_op", false); }
+    void onOpened() override { show("p_op", true); }
 };
 
 }  // namespace game::level1

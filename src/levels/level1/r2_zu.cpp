@@ -2,39 +2,18 @@
 
 namespace game::level1 {
 
-r2_zu::r2_zu(const rt::ClipInit& init) : View(init) {
-    addFrameScript(kOpenedFrame, *this, [this] { setState("opened"); });
-    setState("wait");
-    hookTaps();
+common::SocketSetup r2_zu::setup() {
+    return {.item = "g1_screw", .useText = 18, .missingText = 43, .placed = "g1_screw", .prize = "g1_handle", .prizeText = 4,
+       .openFrom = "open", .opened = 25};
 }
 
-void r2_zu::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
-        gotoAndStop(1);
-        show("g1_screw", used("g1_screw"));
-        show("area", !used("g1_screw"));
-        show("g1_handle", false);
-    } else if (s == "ready") {
-        show("g1_screw", true);
-        show("area", false);
-    } else if (s == "opening") {
-        gotoAndPlay("open");
-    } else if (s == "opened") {
-        stop();
-        show("g1_handle", !found("g1_handle"));
-    }
+rt::Needs r2_zu::needs() { return needsOf(setup()); }
+
+r2_zu::r2_zu(const rt::ClipInit& init) : Socket(init, setup()) {
+    begin();
 }
 
-// The nut can be turned again at any time; it replays the turning.
-void r2_zu::onTap(const std::string& name, rt::Event&) {
-    if (name == "area" && state_ == "wait") {
-        if (useSelected("g1_screw", 18, 43)) setState("ready");
-    } else if (name == "g1_screw") {
-        setState("opening");
-    } else if (name == "g1_handle") {
-        pick("g1_handle", 4);
-    }
+void r2_zu::onOtherTap(const std::string& name, rt::Event&) {
+    if (name == "g1_screw" && itemIn()) setState("opening");
 }
-
 }  // namespace game::level1

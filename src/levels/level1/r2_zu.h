@@ -1,19 +1,18 @@
 #pragma once
-#include "core/View.h"
+#include "levels/common/Socket.h"
 
 namespace game::level1 {
 
-// The wall fitting: the nut placed and turned opens it on the special wrench.
-// The view's own timeline, from its label "open", is the turning.
-class r2_zu : public View {
+// The nut column: the nut placed and turned lowers it on the handle. The nut
+// can be turned again at any time; it replays the turning.
+class r2_zu : public common::Socket {
 public:
     explicit r2_zu(const rt::ClipInit& init);
-    void setState(const std::string& s);
-
-    static constexpr int kOpenedFrame = 25;
+    static rt::Needs needs();
+    static common::SocketSetup setup();
 
 private:
-    void onTap(const std::string& name, rt::Event& e) override;
+    void onOtherTap(const std::string& name, rt::Event& e) override;
 };
 
 }  // namespace game::level1

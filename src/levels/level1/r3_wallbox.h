@@ -1,18 +1,21 @@
 #pragma once
-#include "core/View.h"
+#include "levels/common/Socket.h"
 
 namespace game::level1 {
 
 // The wall box: the special wrench inserted and turned lifts a gate off the cross.
-class r3_wallbox : public View {
+class r3_wallbox : public common::Socket {
 public:
     explicit r3_wallbox(const rt::ClipInit& init);
-    void setState(const std::string& s);
-
-    static constexpr int kCrossDelayMs = 200;
+    static rt::Needs needs();
+    static common::SocketSetup setup();
 
 private:
-    void onTap(const std::string& name, rt::Event& e) override;
+    void onWait() override;
+    void partDone() override { setState("lifting"); }
+    void liftGate();
+
+    static constexpr int kCrossDelayMs = 200;
 };
 
 }  // namespace game::level1

@@ -2,46 +2,22 @@
 
 namespace game::level1 {
 
-r3_yuan::r3_yuan(const rt::ClipInit& init) : View(init) {
-    stop();
-    armPart("g1_yuan", [this] { setState("opened"); });
+common::SocketSetup r3_yuan::setup() {
+    return {.item = "g1_yuan", .useText = 23, .missingText = 47, .placed = "g1_yuan", .prize = "g1_sword", .prizeText = 10,
+       .partMoves = true};
+}
+
+rt::Needs r3_yuan::needs() { return needsOf(setup()); }
+
+r3_yuan::r3_yuan(const rt::ClipInit& init) : Socket(init, setup()) {
     armPart("g1_sword", [] {});
-    setState("wait");
-    hookTaps();
+    begin();
 }
 
-// The sword stays out of sight until the disk turns: a sword already taken
-// must not show in the niche.
-void r3_yuan::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
-        show("g1_sword", false);
-        show("g1_yuan", used("g1_yuan"));
-        show("area", !used("g1_yuan"));
-    } else if (s == "ready") {
-        show("g1_yuan", true);
-        show("area", false);
-    } else if (s == "opening") {
-        rt::MovieClip* disk = clip("g1_yuan");
-        disk->mouseEnabled = false;
-        disk->play();
-        if (rt::MovieClip* sword = clip("g1_sword"); sword && !found("g1_sword")) {
-            sword->visible = true;
-            sword->play();
-        }
-    } else if (s == "opened") {
-        show("g1_sword", !found("g1_sword"));
+void r3_yuan::onOpening() {
+    if (rt::MovieClip* sword = clip("g1_sword"); sword && !found("g1_sword")) {
+        sword->visible = true;
+        sword->play();
     }
 }
-
-void r3_yuan::onTap(const std::string& name, rt::Event&) {
-    if (name == "area" && state_ == "wait") {
-        if (useSelected("g1_yuan", 23, 47)) setState("ready");
-    } else if (name == "g1_yuan" && (state_ == "wait" || state_ == "ready")) {
-        setState("opening");
-    } else if (name == "g1_sword") {
-        pick("g1_sword", 10);
-    }
-}
-
 }  // namespace game::level1

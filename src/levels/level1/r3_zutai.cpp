@@ -2,36 +2,16 @@
 
 namespace game::level1 {
 
-r3_zutai::r3_zutai(const rt::ClipInit& init) : View(init) {
+common::SocketSetup r3_zutai::setup() {
+    return {.item = "g1_sz", .useText = 20, .missingText = 47, .placed = "sz", .opener = "*", .prize = "g1_lun", .prizeText = 7,
+       .opened = 6};
+}
+
+rt::Needs r3_zutai::needs() { return needsOf(setup()); }
+
+r3_zutai::r3_zutai(const rt::ClipInit& init) : Socket(init, setup()) {
     if (rt::DisplayObject* cross = child("sz")) cross->mouseEnabled = false;
-    setState("wait");
-    hookTaps();
-}
-
-void r3_zutai::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
-        gotoAndStop(1);
-        show("sz", used("g1_sz"));
-        show("area", !used("g1_sz"));
-        show("g1_lun", false);
-    } else if (s == "ready") {
-        show("sz", true);
-        show("area", false);
-    } else if (s == "opened") {
-        gotoAndStop(kOpenedFrame);
-        show("g1_lun", !found("g1_lun"));
-    }
-}
-
-void r3_zutai::onTap(const std::string& name, rt::Event&) {
-    if (name == "g1_lun") {
-        pick("g1_lun", 7);
-    } else if (name == "area") {
-        if (state_ == "wait" && useSelected("g1_sz", 20, 47)) setState("ready");
-    } else if (state_ != "opened" && used("g1_sz")) {
-        setState("opened");
-    }
+    begin();
 }
 
 }  // namespace game::level1

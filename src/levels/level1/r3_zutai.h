@@ -1,18 +1,14 @@
 #pragma once
-#include "core/View.h"
+#include "levels/common/Socket.h"
 
 namespace game::level1 {
 
-// The stand: the cross placed on it opens it on the odd wheel.
-class r3_zutai : public View {
+// The stand: the cross placed, any tap turns it open on the odd wheel.
+class r3_zutai : public common::Socket {
 public:
     explicit r3_zutai(const rt::ClipInit& init);
-    void setState(const std::string& s);
-
-    static constexpr int kOpenedFrame = 6;
-
-private:
-    void onTap(const std::string& name, rt::Event& e) override;
+    static rt::Needs needs();
+    static common::SocketSetup setup();
 };
 
 }  // namespace game::level1

@@ -1,17 +1,14 @@
 #pragma once
-#include "core/View.h"
+#include "levels/common/Socket.h"
 
 namespace game::level1 {
 
-// The wheel socket: the long cross wrench placed and turned gives the stone
-// disk. The placed wrench bears the name `g1_lun`; only this view reads it.
-class r4_lun : public View {
+// The wheel lock: the cross wrench placed and turned opens it on the stone disk.
+class r4_lun : public common::Socket {
 public:
     explicit r4_lun(const rt::ClipInit& init);
-    void setState(const std::string& s);
-
-private:
-    void onTap(const std::string& name, rt::Event& e) override;
+    static rt::Needs needs();
+    static common::SocketSetup setup();
 };
 
 }  // namespace game::level1
