@@ -2,6 +2,8 @@
 
 namespace game::level1 {
 
+rt::Needs r1_tan::needs() { return rt::Needs().child("turn_tan1").child("g1_btn").atLeast(2); }
+
 r1_tan::r1_tan(const rt::ClipInit& init) : View(init) {
     addFrameScript(1, *this, [this] {
         stop();

@@ -7,6 +7,7 @@ namespace game::level1 {
 class r1_tan : public View {
 public:
     explicit r1_tan(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;

@@ -6,6 +6,8 @@
 
 namespace game::level1 {
 
+rt::Needs r1_top::needs() { return rt::Needs().child("leftball").child("rightball").child("area").child("area2").child("y1").child("y2").child("y3").child("box").child("g1_key1").atLeast(2); }
+
 r1_top::r1_top(const rt::ClipInit& init) : View(init) {
     stop();
     for (const char* n : {"leftball", "rightball"})
@@ -37,7 +39,7 @@ void r1_top::onTap(const std::string& name, rt::Event&) {
         break;
     case Step::Rotors:
         if (name == "area2") placeHalfMoon();
-        else if (name.size() == 2 && name[0] == 'y' && name[1] >= '1' && name[1] <= '3') turnRotor(name[1] - '1');
+        else if (int k = numbered(name, "y", 1, 3)) turnRotor(k - 1);
         break;
     case Step::Done:
         if (name == "g1_key1") pick("g1_key1", 5);
@@ -55,6 +57,7 @@ void r1_top::placeKnob() {
 // A knob runs 1, 6, 11, 16, 21 and back down, turning at either end.
 void r1_top::turnKnob(const std::string& name) {
     rt::MovieClip* knob = clip(name);
+    if (!knob) return;
     int& dir = direction_[name == "leftball" ? 0 : 1];
     int f = knob->currentFrame();
     if (f < 5) dir = 1;
@@ -66,7 +69,7 @@ void r1_top::turnKnob(const std::string& name) {
     if (left->currentFrame() != kKnobOpen || right->currentFrame() != kKnobOpen) return;
     coverPending_ = true;
     sound("bgm_ok");
-    app().timers().after(*this, kCoverDelayMs, [this] { openCover(); });
+    later(kCoverDelayMs, [this] { openCover(); });
 }
 
 void r1_top::openCover() {

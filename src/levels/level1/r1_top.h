@@ -11,6 +11,7 @@ namespace game::level1 {
 class r1_top : public View {
 public:
     explicit r1_top(const rt::ClipInit& init);
+    static rt::Needs needs();
 
     static constexpr int kKnobOpen = 16;
     static constexpr int kKnobStep = 5;

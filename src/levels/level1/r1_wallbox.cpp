@@ -4,6 +4,8 @@
 
 namespace game::level1 {
 
+rt::Needs r1_wallbox::needs() { return rt::Needs().child("b1").child("b2").child("b3").child("b4").child("b5").child("g1_screw").label("open"); }
+
 r1_wallbox::r1_wallbox(const rt::ClipInit& init) : View(init) {
     stop();
     for (int k = 1; k <= kButtons; ++k)
@@ -17,16 +19,15 @@ r1_wallbox::r1_wallbox(const rt::ClipInit& init) : View(init) {
 
 void r1_wallbox::onTap(const std::string& name, rt::Event&) {
     if (name == "g1_screw") pick("g1_screw", 9);
-    else if (!open_ && name.size() == 2 && name[0] == 'b' && name[1] >= '1' && name[1] <= '0' + kButtons) press(name);
+    else if (!open_ && numbered(name, "b", 1, kButtons)) press(name);
 }
 
 void r1_wallbox::press(const std::string& name) {
-    rt::DisplayObject* b = child(name);
-    b->mouseEnabled = false;
-    app().timers().after(*this, kHideMs, [this, name] {
+    if (rt::DisplayObject* b = child(name)) b->mouseEnabled = false;
+    later(kHideMs, [this, name] {
         show(name, false);
         testData.push_back(name);
-        if (testData.size() == resultData.size()) app().timers().after(*this, kCheckMs, [this] { check(); });
+        if (testData.size() == resultData.size()) later(kCheckMs, [this] { check(); });
     });
 }
 

@@ -11,6 +11,7 @@ namespace game::level1 {
 class r1_wallbox : public View {
 public:
     explicit r1_wallbox(const rt::ClipInit& init);
+    static rt::Needs needs();
 
     static constexpr int kHideMs = 60;
     static constexpr int kCheckMs = 120;

@@ -8,12 +8,13 @@ namespace game::level1 {
 class r2_p_top : public View {
 public:
     explicit r2_p_top(const rt::ClipInit& init);
-    void setState(const std::string& s);
+    static rt::Needs needs();
 
     static constexpr int kOpenedFrame = 10;
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;
+    void closed();
 };
 
 }  // namespace game::level1

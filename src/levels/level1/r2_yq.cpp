@@ -5,6 +5,8 @@
 
 namespace game::level1 {
 
+rt::Needs r2_yq::needs() { return rt::Needs().child("area").child("g1_lx").child("symbols"); }
+
 r2_yq::r2_yq(const rt::ClipInit& init) : View(init) {
     stop();
     bool placed = used("g1_lx");
@@ -42,7 +44,7 @@ void r2_yq::startStep() {
     if (!s) return;
     busy_ = true;
     if (stepIndex_ == 1) {
-        app().timers().after(*this, kHoldMs, [this] { stepDone(); });
+        later(kHoldMs, [this] { stepDone(); });
         return;
     }
     rt::Step fade;

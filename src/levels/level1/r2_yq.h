@@ -10,6 +10,7 @@ namespace game::level1 {
 class r2_yq : public View {
 public:
     explicit r2_yq(const rt::ClipInit& init);
+    static rt::Needs needs();
 
     static constexpr std::array<int, 6> kClue{3, 2, 1, 4, 3, 0};  // 0: a blank
     static constexpr double kFadeSeconds = 1;

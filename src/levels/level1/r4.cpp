@@ -2,6 +2,8 @@
 
 namespace game::level1 {
 
+rt::Needs r4::needs() { return rt::Needs().child("area").atLeast(kOpenFrame); }
+
 r4::r4(const rt::ClipInit& init) : View(init) {
     stop();
     showWhileUsed({{"g1_lasou", "g1_lasou"}, {"g1_wheelhandle", "g1_wheelhandle"}});

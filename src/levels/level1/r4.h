@@ -7,6 +7,7 @@ namespace game::level1 {
 class r4 : public View {
 public:
     explicit r4(const rt::ClipInit& init);
+    static rt::Needs needs();
 
     static constexpr int kOpenFrame = 2;
 

@@ -2,31 +2,30 @@
 
 namespace game::level1 {
 
-r4_gui_lock::r4_gui_lock(const rt::ClipInit& init) : View(init) {
-    setState("wait");
-    hookTaps();
-}
+rt::Needs r4_gui_lock::needs() { return rt::Needs().child("area").child("g1_halfround").atLeast(4); }
 
 // `area` stays on frames 1 and 2: a player who leaves after the slider went
 // in must still be able to unlock on the next visit.
-void r4_gui_lock::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+r4_gui_lock::r4_gui_lock(const rt::ClipInit& init) : View(init) {
+    onState("wait", [this] {
         gotoAndStop(used("g1_lasou") ? 2 : 1);
         show("area", true);
         show("g1_halfround", false);
         if (_r && _r->getData(kOpenKey, false) == true) setState("opened");
-    } else if (s == "ready") {
-        gotoAndStop(2);
-    } else if (s == "unlocked") {
+    });
+    onState("ready", [this] { gotoAndStop(2); });
+    onState("unlocked", [this] {
         if (_r) _r->setData(kOpenKey, true);
         show("area", false);
         gotoAndStop(3);
-    } else if (s == "opened") {
+    });
+    onState("opened", [this] {
         gotoAndStop(4);
         show("area", false);
         show("g1_halfround", !found("g1_halfround"));
-    }
+    });
+    setState("wait");
+    hookTaps();
 }
 
 void r4_gui_lock::onTap(const std::string& name, rt::Event&) {

@@ -8,7 +8,7 @@ namespace game::level1 {
 class r4_gui_lock : public View {
 public:
     explicit r4_gui_lock(const rt::ClipInit& init);
-    void setState(const std::string& s);
+    static rt::Needs needs();
 
     static constexpr const char* kOpenKey = "g1.r4_gui_lock.ct_open";
 

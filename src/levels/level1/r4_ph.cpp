@@ -1,8 +1,10 @@
 #include "r4_ph.h"
 
-#include "runtime/App.h"
+#include "levels/common/PressButtons.h"
 
 namespace game::level1 {
+
+rt::Needs r4_ph::needs() { return rt::Needs().child("s1").child("s2").child("s3").child("s4").child("g1_doorkey").atLeast(2); }
 
 r4_ph::r4_ph(const rt::ClipInit& init) : View(init) {
     stop();
@@ -17,22 +19,12 @@ r4_ph::r4_ph(const rt::ClipInit& init) : View(init) {
 
 void r4_ph::onTap(const std::string& name, rt::Event&) {
     if (name == "g1_doorkey") pick("g1_doorkey", 32);
-    else if (!solved_ && name.size() == 2 && name[0] == 's' && name[1] >= '1' && name[1] <= '0' + kButtons) press(name);
+    else if (!solved_ && numbered(name, "s", 1, kButtons)) press(name);
 }
 
 void r4_ph::press(const std::string& name) {
-    rt::DisplayObject* b = child(name);
-    b->blend = rt::BlendMode::Add;
-    b->mouseEnabled = false;
-    app().timers().after(*this, kLitMs, [this, name] {
-        if (rt::DisplayObject* lit = child(name)) {
-            lit->blend = rt::BlendMode::Normal;
-            lit->mouseEnabled = true;
-        }
-    });
-    testData.push_back(name);
-    if (testData.size() > resultData.size()) testData.erase(testData.begin());
-    if (testData != resultData) return;
+    common::PressButtons::light(*this, name, kLitMs);
+    if (!presses_.press(name)) return;
     solved_ = true;
     sound("openlock");
     gotoAndStop(2);

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "core/View.h"
+#include "levels/common/PressWindow.h"
 
 namespace game::level1 {
 
@@ -10,6 +10,7 @@ namespace game::level1 {
 class r4_ph : public View {
 public:
     explicit r4_ph(const rt::ClipInit& init);
+    static rt::Needs needs();
 
     static constexpr int kLitMs = 200;
     static constexpr int kButtons = 4;
@@ -18,8 +19,7 @@ private:
     void onTap(const std::string& name, rt::Event& e) override;
     void press(const std::string& name);
 
-    std::vector<std::string> resultData{"s3", "s2", "s1", "s4", "s3"};
-    std::vector<std::string> testData;  // the last presses, oldest first
+    common::PressWindow<std::string> presses_{{"s3", "s2", "s1", "s4", "s3"}};
     bool solved_ = false;
 };
 
