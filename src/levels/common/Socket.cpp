@@ -36,7 +36,7 @@ void Socket::enterWait() {
     gotoAndStop(1);
     show(setup_.prize, false);
     show(setup_.placed, itemIn());
-    show(setup_.area, !itemIn());
+    show(setup_.area, setup_.keepArea || !itemIn());
     onWait();
     if (!itemIn() || !inState({"wait"}) || setup_.revisit == SocketSetup::Revisit::Closed) return;
     setState(setup_.revisit == SocketSetup::Revisit::Opened || setup_.opensAtUse ? "opened" : "ready");
@@ -45,7 +45,7 @@ void Socket::enterWait() {
 void Socket::enterReady() {
     setup_.ready.stopAt(*this);
     show(setup_.placed, true);
-    show(setup_.area, false);
+    show(setup_.area, setup_.keepArea);
     onReady();
 }
 
@@ -70,7 +70,7 @@ void Socket::enterOpening() {
 void Socket::enterOpened() {
     setup_.opened.stopAt(*this);
     stop();
-    show(setup_.area, false);
+    show(setup_.area, setup_.keepArea);
     show(setup_.prize, !found(setup_.prize));
     onOpened();
 }
@@ -83,7 +83,7 @@ bool Socket::opensOnTap(const std::string& name) const {
 
 void Socket::onTap(const std::string& name, rt::Event& e) {
     if (!setup_.prize.empty() && name == setup_.prize) {
-        pick(setup_.prize, setup_.prizeText);
+        if (prizeTakeable()) pick(setup_.prize, setup_.prizeText);
     } else if (name == setup_.area && inState({"wait"})) {
         if (!useSelected(setup_.item, setup_.useText, setup_.missingText)) return;
         if (!setup_.useSound.empty()) sound(setup_.useSound);

@@ -12,6 +12,7 @@ struct SocketSetup {
     Message useText;        // shown with the use
     Message missingText;    // a tap on the hot spot without the item
     std::string area = "area";  // the hot spot taking the item
+    bool keepArea = false;      // the hot spot stays shown once the item is in
     std::string placed;     // shown exactly while the item is in ("": none)
     // The child whose tap opens a ready socket: "" the placed part, "*" any
     // tap but the hot spot's and the prize's, "-" none (the view opens it).
@@ -51,6 +52,8 @@ protected:
     virtual void onReady() {}
     virtual void onOpening() {}
     virtual void onOpened() {}
+    // Whether a tap on the shown prize picks it up now.
+    virtual bool prizeTakeable() { return true; }
     // The placed part's animation reached its end: opened, unless a derived view goes on.
     virtual void partDone() { setState("opened"); }
     // Taps the socket does not handle itself.

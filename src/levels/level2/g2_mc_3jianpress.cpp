@@ -9,7 +9,7 @@ constexpr int kDownFrame = 10;
 g2_mc_3jianpress::g2_mc_3jianpress(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] { stop(); });
     addFrameScript(kDownFrame, *this, [this] { stop(); });
-    hookOwnTaps();
+    hookTaps();
 }
 
 // Key 1, 2 or 3 by the class's last character ("g2_mc_3jianpress2" is key 2).

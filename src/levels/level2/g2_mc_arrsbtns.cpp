@@ -5,7 +5,7 @@ namespace game::level2 {
 g2_mc_arrsbtns::g2_mc_arrsbtns(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] { stop(); });
     addFrameScript(totalFrames(), *this, [this] { gotoAndStop(1); });
-    hookOwnTaps();
+    hookTaps();
 }
 
 // Button 1, 2 or 3 by the class's last character ("g2_mc_arrsbtns3" is button 3).

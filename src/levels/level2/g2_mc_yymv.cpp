@@ -17,7 +17,7 @@ g2_mc_yymv::g2_mc_yymv(const rt::ClipInit& init) : Level2View(init) {
         stop();
         show("g2_qian2", !found("g2_qian2"));
     });
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_mc_yymv::onOpened() {
@@ -28,13 +28,13 @@ void g2_mc_yymv::onOpened() {
 void g2_mc_yymv::onTap(const std::string& name, rt::Event&) {
     int f = currentFrame();
     if (name == "area1" && f == 1) {
-        if (putItem("g2_lxg", 223)) gotoAndStop(2);
+        if (useSelected("g2_lxg", 223, {})) gotoAndStop(2);
     } else if (name == "area2" && f == 2) {
         gotoAndPlay(3);
     } else if (name == "area3" && f == kOpenFrame) {
-        if (putItem("g2_qian", 224, 226)) gotoAndPlay(kHotFrame);
+        if (useSelected("g2_qian", 224, 226)) gotoAndPlay(kHotFrame);
     } else if (name == "g2_qian2" && f == kHotFrame) {
-        takeItem("g2_qian2", 225);
+        pick("g2_qian2", 225);
     }
 }
 

@@ -7,11 +7,11 @@ g2_r1box::g2_r1box(const rt::ClipInit& init) : Level2View(init) {
     bool in = used("g2_butterfly");
     show("butterfly", in);
     show("area1", !in);
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r1box::onTap(const std::string& name, rt::Event&) {
-    if (name != "area1" || !putItem("g2_butterfly", 214, 235)) return;
+    if (name != "area1" || !useSelected("g2_butterfly", 214, 235)) return;
     show("butterfly", true);
     show("area1", false);
 }

@@ -8,7 +8,7 @@ g2_r2basebox::g2_r2basebox(const rt::ClipInit& init) : Level2View(init) {
     bool open = _r && fields().r2bb_op;
     show("ct", open);
     if (!open) startCheck([this] { test(); });
-    hookOwnTaps();
+    hookTaps();
 }
 
 int* g2_r2basebox::wheelField(const std::string& wheel) {
@@ -37,7 +37,7 @@ void g2_r2basebox::test() {
     if (!_r || fields().g2_p1 != fields().g2_pp1 || fields().g2_p2 != fields().g2_pp2 || fields().g2_p3 != fields().g2_pp3 ||
         fields().g2_p4 != fields().g2_pp4)
         return;
-    stopCheck();
+    stopPoll();
     sound("openlock");
     fields().r2bb_op = true;
     show("ct", true);

@@ -11,7 +11,7 @@ g2_r2ct::g2_r2ct(const rt::ClipInit& init) : Level2View(init) {
         r->gotoAndStop(used("g2_qian2") ? 2 : 1);
     }
     if (found("g2_doorkey")) show("dkey", false);
-    hookOwnTaps();
+    hookTaps();
 }
 
 rt::MovieClip* g2_r2ct::rope() const { return clip("lines"); }
@@ -20,7 +20,7 @@ void g2_r2ct::onTap(const std::string& name, rt::Event&) {
     rt::MovieClip* r = rope();
     if (!r) return;
     if (name == "area1" && r->currentFrame() == 1) {
-        if (putItem("g2_qian2", 227, 228)) r->gotoAndStop(2);
+        if (useSelected("g2_qian2", 227, 228)) r->gotoAndStop(2);
     } else if (name == "area2" && r->currentFrame() == 2) {
         takeKey();
     }
@@ -28,10 +28,10 @@ void g2_r2ct::onTap(const std::string& name, rt::Event&) {
 
 // The key drawn in the cabinet swaps for the item-named picture that flies.
 void g2_r2ct::takeKey() {
-    if (found("g2_doorkey") || !canTake("g2_doorkey")) return;
+    if (found("g2_doorkey") || !hasRoomFor("g2_doorkey")) return;
     show("dkey", false);
     show("g2_doorkey", true);
-    takeItem("g2_doorkey", 202);
+    pick("g2_doorkey", 202);
 }
 
 }  // namespace game::level2

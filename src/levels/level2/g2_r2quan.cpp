@@ -11,18 +11,18 @@ g2_r2quan::g2_r2quan(const rt::ClipInit& init) : Level2View(init) {
         stop();
         if (_r && !fields().g2_r2quan_ok) startCheck([this] { test(); });
     });
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r2quan::onTap(const std::string& name, rt::Event&) {
-    if (name == "area1" && currentFrame() == 1 && putItem("g2_amulet", 215, 235)) gotoAndStop(2);
+    if (name == "area1" && currentFrame() == 1 && useSelected("g2_amulet", 215, 235)) gotoAndStop(2);
 }
 
 void g2_r2quan::test() {
     if (!_r || fields().g2_j1 != 1 || fields().g2_j2 != 1 || fields().g2_j3 != 1) return;
     fields().g2_r2quan_ok = true;
     sound("puz_pass3");
-    stopCheck();
+    stopPoll();
     if (rt::MovieClip* flake = clip("quanmv")) flake->gotoAndPlay(2);
 }
 

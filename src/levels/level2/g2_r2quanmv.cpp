@@ -15,11 +15,11 @@ g2_r2quanmv::g2_r2quanmv(const rt::ClipInit& init) : Level2View(init) {
         stop();
         show("g2_ypiece", !found("g2_ypiece"));
     });
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r2quanmv::onTap(const std::string& name, rt::Event&) {
-    if (name == "g2_ypiece" && currentFrame() == kOpenFrame) takeItem("g2_ypiece", 211);
+    if (name == "g2_ypiece" && currentFrame() == kOpenFrame) pick("g2_ypiece", 211);
 }
 
 }  // namespace game::level2

@@ -12,16 +12,16 @@ g2_r3box::g2_r3box(const rt::ClipInit& init) : Level2View(init) {
         stop();
         show("g2_saizi", !found("g2_saizi"));
     });
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r3box::onTap(const std::string& name, rt::Event&) {
     if (name == "area1" && currentFrame() == 1) {
         // Unlocked before: straight to the open cabinet, without the opening.
         if (used("g2_key1")) return gotoAndStop(kOpenFrame);
-        if (putItem("g2_key1", 218, 236)) gotoAndPlay(2);
+        if (useSelected("g2_key1", 218, 236)) gotoAndPlay(2);
     } else if (name == "g2_saizi" && currentFrame() == kOpenFrame) {
-        takeItem("g2_saizi", 205);
+        pick("g2_saizi", 205);
     }
 }
 

@@ -8,12 +8,12 @@ g2_r4::g2_r4(const rt::ClipInit& init) : Level2View(init) {
     bool open = used("g2_doorkey");
     show("area1", !open);
     show("doorop", open);
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r4::onTap(const std::string& name, rt::Event&) {
     if (name == "area1") {
-        if (!putItem("g2_doorkey", 233, 232)) return;
+        if (!useSelected("g2_doorkey", 233, 232)) return;
         show("doorop", true);
         show("area1", false);
         sound("door_op2");

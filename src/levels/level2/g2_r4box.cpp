@@ -17,7 +17,7 @@ void g2_r4box::test() {
     const std::string& s = fields().g2_arrstr;
     if (s.size() < 6 || s.compare(s.size() - 5, 5, "31321") != 0) return;
     sound("puz_pass2");
-    stopCheck();
+    stopPoll();
     fields().g2_r4boxop = true;
     gotoAndStop(2);
 }

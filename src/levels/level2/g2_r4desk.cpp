@@ -18,7 +18,7 @@ g2_r4desk::g2_r4desk(const rt::ClipInit& init) : Level2View(init) {
 bool g2_r4desk::test() {
     if (!_r || fields().g2_r2deskstr.size() != g2_syb::kEntryLength) return false;
     if (fields().g2_r2deskstr == kAnswer) {
-        stopCheck();
+        stopPoll();
         show("ct", true);
         sound("puz_pass5");
         return true;

@@ -5,11 +5,11 @@ namespace game::level2 {
 g2_r4deskgai::g2_r4deskgai(const rt::ClipInit& init) : Level2View(init) {
     stop();
     show("g2_gem", !found("g2_gem"));
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r4deskgai::onTap(const std::string& name, rt::Event&) {
-    if (name == "g2_gem") takeItem("g2_gem", 203);
+    if (name == "g2_gem") pick("g2_gem", 203);
 }
 
 }  // namespace game::level2

@@ -5,11 +5,11 @@ namespace game::level2 {
 g2_r4doortop::g2_r4doortop(const rt::ClipInit& init) : Level2View(init) {
     stop();
     show("g2_butterfly", !found("g2_butterfly"));
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r4doortop::onTap(const std::string& name, rt::Event&) {
-    if (name == "g2_butterfly") takeItem("g2_butterfly", 208);
+    if (name == "g2_butterfly") pick("g2_butterfly", 208);
 }
 
 }  // namespace game::level2

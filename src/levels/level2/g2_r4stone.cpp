@@ -11,7 +11,7 @@ g2_r4stone::g2_r4stone(const rt::ClipInit& init) : Level2View(init) {
         stop();
         showDigit("p4", _r ? fields().g2_p4 : 1);
     });
-    hookOwnTaps();
+    hookTaps();
 }
 
 void g2_r4stone::showDigit(const char* clipName, int digit) {

@@ -9,7 +9,7 @@ constexpr int kDownFrame = 5;
 g2_syb::g2_syb(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] { stop(); });
     addFrameScript(kDownFrame, *this, [this] { stop(); });
-    hookOwnTaps();
+    hookTaps();
 }
 
 // A full entry takes no more digits: the desk judges it at its next test,

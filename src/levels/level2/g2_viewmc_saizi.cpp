@@ -15,7 +15,7 @@ g2_viewmc_saizi::g2_viewmc_saizi(const rt::ClipInit& init) : Level2View(init) {
         stop();
         show("g2_saizi2", !found("g2_saizi2"));
     });
-    hookOwnTaps();
+    hookTaps();
 }
 
 // The lid shows what was done to it, so a viewer closed half way loses nothing.
@@ -28,7 +28,7 @@ void g2_viewmc_saizi::onFirstFrame() {
 void g2_viewmc_saizi::onTap(const std::string& name, rt::Event&) {
     int f = currentFrame();
     if (f == 1 && name == "area1") {
-        if (putItem("g2_nail", 220)) gotoAndStop(kNailFrame);
+        if (useSelected("g2_nail", 220, {})) gotoAndStop(kNailFrame);
     } else if (f == kNailFrame && name == "area2") {
         strike();
     } else if (f == kSieveFrame) {
@@ -37,14 +37,14 @@ void g2_viewmc_saizi::onTap(const std::string& name, rt::Event&) {
 }
 
 void g2_viewmc_saizi::strike() {
-    if (putItem("g2_hammer", 221)) gotoAndStop(kSieveFrame);
+    if (useSelected("g2_hammer", 221, {})) gotoAndStop(kSieveFrame);
 }
 
 // The lid is used up only as the sieve leaves it, so its slot takes the sieve.
 void g2_viewmc_saizi::takeSieve() {
     if (found("g2_saizi2")) return;
-    spendItem("g2_saizi");
-    if (!takeItem("g2_saizi2", 24)) return;
+    bar()->useItem("g2_saizi");
+    if (!pick("g2_saizi2", 24)) return;
     if (auto* viewer = _r ? _r->childAs<Viewmc>("viewmc") : nullptr) viewer->close();
 }
 
