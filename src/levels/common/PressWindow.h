@@ -11,8 +11,9 @@ template <class T>
 class PressWindow {
 public:
     explicit PressWindow(std::vector<T> answer) : answer_(std::move(answer)), window_(answer_.size()) {}
-    // A window kept elsewhere (for the run, for the app's life), sized to the answer on first use.
-    PressWindow(std::vector<T> answer, std::vector<T>& kept) : answer_(std::move(answer)), kept_(&kept) {}
+    // From now on the presses are kept elsewhere (for the run, for the app's
+    // life), sized to the answer on first use.
+    void keepIn(std::vector<T>& kept) { kept_ = &kept; }
 
     bool press(const T& value) {
         std::vector<T>& w = window();

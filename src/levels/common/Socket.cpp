@@ -8,7 +8,7 @@ Socket::Socket(const rt::ClipInit& init, SocketSetup setup) : View(init), setup_
     onState("wait", [this] { enterWait(); });
     onState("ready", [this] { enterReady(); });
     onState("opening", [this] { enterOpening(); });
-    onState("opened", [this] { enterOpened(); });
+    onState(setup_.openState, [this] { enterOpened(); });
 }
 
 rt::Needs Socket::needsOf(const SocketSetup& s) {
@@ -24,9 +24,11 @@ rt::Needs Socket::needsOf(const SocketSetup& s) {
 
 void Socket::begin() {
     if (setup_.partMoves) armPart(setup_.placed, [this] { partDone(); });
-    if (!setup_.openFrom.empty() && !setup_.opened.empty() && setup_.opened.in(*this) > 0)
-        addFrameScript(setup_.opened.in(*this), *this, [this] {
-            if (inState({"opening"})) setState("opened");
+    int rest = setup_.opened.in(*this);
+    if (!setup_.openFrom.empty() && rest > 0)
+        addFrameScript(rest, *this, [this] {
+            if (setup_.playsOpen) stop();
+            else if (inState({"opening"})) setState(setup_.openState);
         });
     setState("wait");
     hookTaps();
@@ -39,7 +41,7 @@ void Socket::enterWait() {
     show(setup_.area, setup_.keepArea || !itemIn());
     onWait();
     if (!itemIn() || !inState({"wait"}) || setup_.revisit == SocketSetup::Revisit::Closed) return;
-    setState(setup_.revisit == SocketSetup::Revisit::Opened || setup_.opensAtUse ? "opened" : "ready");
+    setState(setup_.revisit == SocketSetup::Revisit::Opened || setup_.opensAtUse ? setup_.openState : "ready");
 }
 
 void Socket::enterReady() {
@@ -50,7 +52,8 @@ void Socket::enterReady() {
 }
 
 void Socket::open() {
-    if (inState({"ready", "wait"}) && itemIn()) setState("opening");
+    if (!inState({"ready", "wait"}) || !itemIn()) return;
+    setState(setup_.playsOpen ? setup_.openState : "opening");
 }
 
 void Socket::enterOpening() {
@@ -64,12 +67,17 @@ void Socket::enterOpening() {
         }
     }
     if (!setup_.openFrom.empty() && !setup_.opened.empty()) return setup_.openFrom.playFrom(*this);
-    setState("opened");
+    setState(setup_.openState);
 }
 
 void Socket::enterOpened() {
-    setup_.opened.stopAt(*this);
-    stop();
+    if (setup_.playsOpen) {
+        if (!setup_.openSound.empty()) sound(setup_.openSound);
+        setup_.openFrom.playFrom(*this);
+    } else {
+        setup_.opened.stopAt(*this);
+        stop();
+    }
     show(setup_.area, setup_.keepArea);
     show(setup_.prize, !found(setup_.prize));
     onOpened();

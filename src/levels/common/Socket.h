@@ -25,6 +25,10 @@ struct SocketSetup {
     bool partMoves = false;
     FrameRef openFrom;
     FrameRef opened;        // where "opened" rests (empty: where it stands)
+    // The open state plays the view on from `openFrom` itself and rests on
+    // `opened` by its own stop, the prize showing from the start.
+    bool playsOpen = false;
+    std::string openState = "opened";  // the open state's name, as the view's design calls it
     bool opensAtUse = false;   // the use opens it at once, with no "ready"
     // What a visit after the use finds: the item in place ("ready"), the
     // socket open, or the socket closed until the opener is tapped again.
@@ -34,7 +38,7 @@ struct SocketSetup {
 
 // A close-up where an item goes in and something opens: "wait" until the
 // item is used on its hot spot, "ready" with the item in place, "opening"
-// while it moves, "opened" with the prize to take. A visit after the use
+// while it moves, "opened" (or the name its setup gives) with the prize to take. A visit after the use
 // comes back "ready" (or "opened"). Derived views add to any state's entry
 // through the hooks, or declare more states of their own.
 class Socket : public View {

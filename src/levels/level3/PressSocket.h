@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/View.h"
+#include "levels/common/PressWindow.h"
+#include "levels/common/Socket.h"
 
 namespace game::level3 {
 
@@ -22,24 +23,27 @@ struct PressSocketSetup {
 
 // A socket view ("wait", "ready", "open"): its item installed, the buttons
 // appear; a press order in the last presses opens it with its prize.
-class PressSocket : public View {
+class PressSocket : public common::Socket {
 public:
     PressSocket(const rt::ClipInit& init, PressSocketSetup setup);
-    void setState(const std::string& s);
+    static common::SocketSetup socketOf(const PressSocketSetup& p);
+    static rt::Needs needsOf(const PressSocketSetup& p);
 
 protected:
-    void begin();  // called by the derived constructor, once its own parts are set
-    virtual std::vector<int>& window() { return window_; }
+    // Presses kept elsewhere than in the view (for the app's life).
+    void keepPressesIn(std::vector<int>& kept) { window_.keepIn(kept); }
     virtual bool ignoresPresses() { return false; }
     virtual void matched();
 
 private:
-    void onTap(const std::string& name, rt::Event& e) override;
+    void onReady() override { restButtons(); }
+    void onOpened() override { restButtons(); }
+    void onOtherTap(const std::string& name, rt::Event& e) override;
     void onButton(size_t index);
     void restButtons();
 
-    PressSocketSetup setup_;
-    std::vector<int> window_;
+    PressSocketSetup press_;
+    common::PressWindow<int> window_;
 };
 
 }  // namespace game::level3

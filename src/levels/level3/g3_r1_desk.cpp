@@ -1,10 +1,10 @@
 #include "g3_r1_desk.h"
 
-#include "PressWindow.h"
+#include "levels/common/PressButtons.h"
 
 namespace game::level3 {
 
-g3_r1_desk::g3_r1_desk(const rt::ClipInit& init) : View(init), window_(kOrderLength, 0) {
+g3_r1_desk::g3_r1_desk(const rt::ClipInit& init) : View(init) {
     stop();
     setState("wait");
     hookTaps();
@@ -20,21 +20,25 @@ void g3_r1_desk::setState(const std::string& s) {
     } else if (s == "right") {
         gotoAndStop("right");
     }
-    for (const char* n : {"n0", "n1", "n2", "n3", "n4"}) PressWindow::rest(*this, clip(n));
+    for (const char* n : kStars) common::PressButtons::rest(*this, clip(n));
 }
 
 void g3_r1_desk::onStar(const std::string& name) {
     if (found("g3_doorkey")) return;
-    PressWindow::playOnce(clip(name));
-    // Stars n0..n4 record 1..5: n1 n3 n2 n4 n0 n1 n4, the order the big pan lights.
-    const std::vector<int> order{2, 4, 3, 5, 1, 2, 5};
-    if (!PressWindow::press(window_, name[1] - '0' + 1, order)) return;
+    common::PressButtons::playOnce(clip(name));
+    if (!presses_.press(name)) return;
     sound("puz_pass1");
     setState("open");
 }
 
+bool g3_r1_desk::isStar(const std::string& name) {
+    for (const char* star : kStars)
+        if (name == star) return true;
+    return false;
+}
+
 void g3_r1_desk::onTap(const std::string& name, rt::Event&) {
-    if (name.size() == 2 && name[0] == 'n' && name[1] >= '0' && name[1] <= '4') onStar(name);
+    if (isStar(name)) onStar(name);
     else if (name == "right") setState("right");
     else if (name == "g3_doorkey") pick("g3_doorkey", "g3_r1_desk_01");
 }

@@ -1,7 +1,9 @@
 #pragma once
-#include <vector>
+#include <string>
 
+#include "StarOrder.h"
 #include "core/View.h"
+#include "levels/common/PressWindow.h"
 
 namespace game::level3 {
 
@@ -12,11 +14,11 @@ public:
     void setState(const std::string& s);
 
 private:
+    static bool isStar(const std::string& name);
     void onTap(const std::string& name, rt::Event& e) override;
     void onStar(const std::string& name);
 
-    static constexpr size_t kOrderLength = 7;
-    std::vector<int> window_;
+    common::PressWindow<std::string> presses_{{kStarOrder.begin(), kStarOrder.end()}};
 };
 
 }  // namespace game::level3

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "PressWindow.h"
+#include "StarOrder.h"
+#include "levels/common/PressButtons.h"
 #include "runtime/App.h"
 
 namespace game::level3 {
@@ -14,7 +15,7 @@ g3_r2_bigpan::g3_r2_bigpan(const rt::ClipInit& init) : View(init) {
         button->gotoAndStop(1);
         button->addFrameScript(kTurnEnd, *this, [button] { button->stop(); });
     }
-    for (const char* n : {"n0", "n1", "n2", "n3", "n4"}) PressWindow::rest(*this, clip(n));
+    for (const char* n : kStars) common::PressButtons::rest(*this, clip(n));
     setState("wait");
     hookTaps();
 }
@@ -33,9 +34,8 @@ void g3_r2_bigpan::setState(const std::string& s) {
 }
 
 void g3_r2_bigpan::nextStar() {
-    constexpr std::array<const char*, 7> kOrder{"n1", "n3", "n2", "n4", "n0", "n1", "n4"};
-    PressWindow::playOnce(clip(kOrder[shown_]));
-    if (++shown_ == kOrder.size()) app().timers().cancel(show_);
+    common::PressButtons::playOnce(clip(kStarOrder[shown_]));
+    if (++shown_ == kStarOrder.size()) app().timers().cancel(show_);
 }
 
 void g3_r2_bigpan::turn() {

@@ -8,11 +8,12 @@ namespace game::level3 {
 class g3_r3_wb : public PressSocket {
 public:
     explicit g3_r3_wb(const rt::ClipInit& init);
+    static rt::Needs needs() { return needsOf(setup()); }
+    static PressSocketSetup setup();
 
     static constexpr int kOpenDelayMs = 200;
 
 protected:
-    std::vector<int>& window() override;
     void matched() override;
 };
 
