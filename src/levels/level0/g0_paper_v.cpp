@@ -7,15 +7,15 @@
 namespace game::level0 {
 
 g0_paper_v::g0_paper_v(const rt::ClipInit& init) : View(init) {
+    declareStates();
     setState("wait");
     addListener(rt::EventType::Tap, *this, "onClick",
                 [this](rt::Event&) { setState(state_ == "open" ? "wait" : "open"); });
 }
 
-void g0_paper_v::setState(const std::string& s) {
-    state_ = s;
-    if (s == "open") enterOpen();
-    else gotoAndStop(1);
+void g0_paper_v::declareStates() {
+    onState("wait", [this] { gotoAndStop(1); });
+    onState("open", [this] { enterOpen(); });
 }
 
 void g0_paper_v::enterOpen() {

@@ -11,9 +11,9 @@ class g0_paper_v : public View {
 public:
     explicit g0_paper_v(const rt::ClipInit& init);
 
-    void setState(const std::string& s);
 
 private:
+    void declareStates();
     void enterOpen();
     std::string codeText() const;
 };

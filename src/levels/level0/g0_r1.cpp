@@ -11,15 +11,15 @@ g0_r1::g0_r1(const rt::ClipInit& init) : View(init) {
     setTips();
     if (auto* spider = clip("tip_spider"))
         if (auto* t = spider->childAs<rt::TextField>("textfield")) t->text = text("g0_r1_02");
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g0_r1::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") enterWait();
-    else if (s == "spider-leaving") enterSpiderLeaving();
-    else if (s == "no-spider") enterNoSpider();
+void g0_r1::declareStates() {
+    onState("wait", [this] { enterWait(); });
+    onState("spider-leaving", [this] { enterSpiderLeaving(); });
+    onState("no-spider", [this] { enterNoSpider(); });
 }
 
 // One hint at each stage of the level, pointing where the next step lies.

@@ -12,12 +12,12 @@ class g0_r1 : public View {
 public:
     explicit g0_r1(const rt::ClipInit& init);
 
-    void setState(const std::string& s);
 
     // Per-run flag: the door's opening has been shown in this run.
     static constexpr const char* kDoorShown = "g0.rooms.r1.open";
 
 private:
+    void declareStates();
     void setTips();
     void enterWait();
     void enterSpiderLeaving();

@@ -11,14 +11,14 @@ namespace game::level0 {
 
 g0_r1_box::g0_r1_box(const rt::ClipInit& init) : View(init) {
     if (_r) resultData = _r->getData("g0.rooms.r1_box.number", ArrayUtil::randomNumbers(kWheels, app().random()));
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g0_r1_box::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") enterWait();
-    else if (s == "open") enterOpen();
+void g0_r1_box::declareStates() {
+    onState("wait", [this] { enterWait(); });
+    onState("open", [this] { enterOpen(); });
 }
 
 void g0_r1_box::enterWait() {

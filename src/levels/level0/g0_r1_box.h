@@ -13,11 +13,11 @@ class g0_r1_box : public View {
 public:
     explicit g0_r1_box(const rt::ClipInit& init);
 
-    void setState(const std::string& s);
 
     static constexpr int kWheels = 4;
 
 private:
+    void declareStates();
     void enterWait();
     void enterOpen();
     void onTap(const std::string& name, rt::Event& e) override;

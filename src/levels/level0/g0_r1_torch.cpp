@@ -5,6 +5,7 @@
 namespace game::level0 {
 
 g0_r1_torch::g0_r1_torch(const rt::ClipInit& init) : View(init) {
+    declareStates();
     setTips();
     addFrameScript(kTurnedFrame, *this, [this] {
         stop();
@@ -14,12 +15,11 @@ g0_r1_torch::g0_r1_torch(const rt::ClipInit& init) : View(init) {
     hookTaps();
 }
 
-void g0_r1_torch::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") enterWait();
-    else if (s == "turning") enterTurning();
-    else if (s == "ready") enterReady();
-    else if (s == "no-torch") gotoAndStop("no-torch");
+void g0_r1_torch::declareStates() {
+    onState("wait", [this] { enterWait(); });
+    onState("turning", [this] { enterTurning(); });
+    onState("ready", [this] { enterReady(); });
+    onState("no-torch", [this] { gotoAndStop("no-torch"); });
 }
 
 void g0_r1_torch::setTips() {

@@ -10,11 +10,11 @@ class g0_r1_torch : public View {
 public:
     explicit g0_r1_torch(const rt::ClipInit& init);
 
-    void setState(const std::string& s);
 
     static constexpr int kTurnedFrame = 18;  // the bolt's turning ends here
 
 private:
+    void declareStates();
     void setTips();
     void enterWait();
     void enterTurning();

@@ -3,14 +3,14 @@
 namespace game::level0 {
 
 g0_r1_zz::g0_r1_zz(const rt::ClipInit& init) : View(init) {
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g0_r1_zz::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") enterWait();
-    else if (s == "open") enterOpen();
+void g0_r1_zz::declareStates() {
+    onState("wait", [this] { enterWait(); });
+    onState("open", [this] { enterOpen(); });
 }
 
 // The spots are not remembered: every visit starts with all three hidden.

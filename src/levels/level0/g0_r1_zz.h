@@ -10,11 +10,11 @@ class g0_r1_zz : public View {
 public:
     explicit g0_r1_zz(const rt::ClipInit& init);
 
-    void setState(const std::string& s);
 
     static constexpr int kSpots = 3;
 
 private:
+    void declareStates();
     void enterWait();
     void enterOpen();
     void onTap(const std::string& name, rt::Event& e) override;

@@ -6,20 +6,29 @@ namespace game::level3 {
 
 g3_r1_desk::g3_r1_desk(const rt::ClipInit& init) : View(init) {
     stop();
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r1_desk::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+// Every state rests the stars, which each frame builds anew.
+void g3_r1_desk::declareStates() {
+    onState("wait", [this] {
         gotoAndStop(1);
-    } else if (s == "open") {
+        restStars();
+    });
+    onState("open", [this] {
         gotoAndStop("open");
         show("g3_doorkey", !found("g3_doorkey"));
-    } else if (s == "right") {
+        restStars();
+    });
+    onState("right", [this] {
         gotoAndStop("right");
-    }
+        restStars();
+    });
+}
+
+void g3_r1_desk::restStars() {
     for (const char* n : kStars) common::PressButtons::rest(*this, clip(n));
 }
 

@@ -11,9 +11,10 @@ namespace game::level3 {
 class g3_r1_desk : public View {
 public:
     explicit g3_r1_desk(const rt::ClipInit& init);
-    void setState(const std::string& s);
 
 private:
+    void declareStates();
+    void restStars();
     static bool isStar(const std::string& name);
     void onTap(const std::string& name, rt::Event& e) override;
     void onStar(const std::string& name);

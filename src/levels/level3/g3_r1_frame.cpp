@@ -5,6 +5,7 @@ namespace game::level3 {
 g3_r1_frame::g3_r1_frame(const rt::ClipInit& init) : View(init) {
     stop();
     addFrameScript(kOpenStop, *this, [this] { stop(); });
+    declareStates();
     setState("wait");
     hookTaps();
 }
@@ -18,19 +19,19 @@ void g3_r1_frame::placeFish(bool placed) {
     fish->mouseEnabled = !placed;
 }
 
-void g3_r1_frame::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r1_frame::declareStates() {
+    onState("wait", [this] {
         placeFish(used("g3_fish"));
         show("g3_gemstone", false);
         if (used("g3_fish")) return setState("open");
         gotoAndStop(1);
-    } else if (s == "open") {
+    });
+    onState("open", [this] {
         placeFish(true);
         gotoAndPlay("open");
         sound("openlock");
         show("g3_gemstone", !found("g3_gemstone"));
-    }
+    });
 }
 
 void g3_r1_frame::onTap(const std::string& name, rt::Event&) {

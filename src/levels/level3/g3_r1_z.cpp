@@ -7,21 +7,23 @@ g3_r1_z::g3_r1_z(const rt::ClipInit& init) : View(init) {
     show("g3_ru", !found("g3_ru"));
     addFrameScript(kWrenchFrame, *this, [this] { show("g3_wrench", !found("g3_wrench")); });
     addFrameScript(kOpenStop, *this, [this] { stop(); });
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r1_z::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r1_z::declareStates() {
+    onState("wait", [this] {
         if (used("g3_starmoon")) return setState("ready");
         gotoAndStop(1);
-    } else if (s == "ready") {
+    });
+    onState("ready", [this] {
         gotoAndStop("ready");
-    } else if (s == "open") {
+    });
+    onState("open", [this] {
         if (rt::DisplayObject* area = child("area")) area->mouseEnabled = false;
         gotoAndPlay("open");
-    }
+    });
 }
 
 void g3_r1_z::onTap(const std::string& name, rt::Event&) {

@@ -8,18 +8,19 @@ g3_r1_zpan::g3_r1_zpan(const rt::ClipInit& init) : View(init) {
         stop();
         show("g3_feng", !found("g3_feng"));
     });
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r1_zpan::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r1_zpan::declareStates() {
+    onState("wait", [this] {
         gotoAndStop(used("g3_wrench") ? kOpenStop : 1);
-    } else if (s == "open") {
+    });
+    onState("open", [this] {
         sound("door_op3");
         gotoAndPlay("open");
-    }
+    });
 }
 
 void g3_r1_zpan::onTap(const std::string& name, rt::Event&) {

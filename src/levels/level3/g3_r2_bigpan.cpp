@@ -16,21 +16,23 @@ g3_r2_bigpan::g3_r2_bigpan(const rt::ClipInit& init) : View(init) {
         button->addFrameScript(kTurnEnd, *this, [button] { button->stop(); });
     }
     for (const char* n : kStars) common::PressButtons::rest(*this, clip(n));
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r2_bigpan::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r2_bigpan::declareStates() {
+    onState("wait", [this] {
         show("g3_6ban", used("g3_6ban"));
-    } else if (s == "ready") {
+    });
+    onState("ready", [this] {
         show("g3_6ban", true);
-    } else if (s == "running") {
+    });
+    onState("running", [this] {
         app().timers().cancel(show_);
         shown_ = 0;
         show_ = app().timers().every(*this, kStarMs, [this] { nextStar(); });
-    }
+    });
 }
 
 void g3_r2_bigpan::nextStar() {

@@ -9,12 +9,12 @@ namespace game::level3 {
 class g3_r2_bigpan : public View {
 public:
     explicit g3_r2_bigpan(const rt::ClipInit& init);
-    void setState(const std::string& s);
 
     static constexpr int kStarMs = 1000;
     static constexpr int kTurnEnd = 6;
 
 private:
+    void declareStates();
     void onTap(const std::string& name, rt::Event& e) override;
     void turn();
     void nextStar();

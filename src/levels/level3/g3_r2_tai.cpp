@@ -9,6 +9,7 @@ namespace game::level3 {
 
 g3_r2_tai::g3_r2_tai(const rt::ClipInit& init) : View(init) {
     stop();
+    onState("wait", [this] { showSticks(); });
     setState("wait");
     hookTaps();
 }
@@ -23,9 +24,8 @@ int g3_r2_tai::number(const std::string& name, const char* prefix) {
     return c >= '1' && c <= '4' ? c - '0' : 0;
 }
 
-void g3_r2_tai::setState(const std::string& s) {
-    state_ = s;
-    if (s != "wait" || !_r) return;
+void g3_r2_tai::showSticks() {
+    if (!_r) return;
     for (int hole = 1; hole <= 4; ++hole) {
         rt::MovieClip* stick = clip("ru_" + std::to_string(hole));
         if (!stick) continue;

@@ -7,9 +7,9 @@ namespace game::level3 {
 class g3_r2_tai : public View {
 public:
     explicit g3_r2_tai(const rt::ClipInit& init);
-    void setState(const std::string& s);
 
 private:
+    void showSticks();
     void onTap(const std::string& name, rt::Event& e) override;
     void insert(int hole);
     void takeBack(int hole);

@@ -4,19 +4,20 @@ namespace game::level3 {
 
 g3_r2_tai_box::g3_r2_tai_box(const rt::ClipInit& init) : View(init) {
     stop();
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r2_tai_box::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r2_tai_box::declareStates() {
+    onState("wait", [this] {
         if (used("g3_key1")) return setState("open");
         gotoAndStop(1);
-    } else if (s == "open") {
+    });
+    onState("open", [this] {
         gotoAndStop("open");
         show("g3_arr", !found("g3_arr"));
-    }
+    });
 }
 
 void g3_r2_tai_box::onTap(const std::string& name, rt::Event&) {

@@ -5,23 +5,25 @@ namespace game::level3 {
 g3_r2_wbox::g3_r2_wbox(const rt::ClipInit& init) : View(init) {
     stop();
     addFrameScript(kOpenStop, *this, [this] { stop(); });
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r2_wbox::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r2_wbox::declareStates() {
+    onState("wait", [this] {
         if (used("g3_handle")) return setState("ready");
         gotoAndStop("wait");
-    } else if (s == "ready") {
+    });
+    onState("ready", [this] {
         gotoAndStop("ready");
-    } else if (s == "open") {
+    });
+    onState("open", [this] {
         if (rt::DisplayObject* handle = child("g3_handle")) handle->mouseEnabled = false;
         sound("door_op4");
         gotoAndPlay("open");
         show("g3_fish", !found("g3_fish"));
-    }
+    });
 }
 
 void g3_r2_wbox::onTap(const std::string& name, rt::Event&) {

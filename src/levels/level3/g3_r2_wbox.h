@@ -7,9 +7,9 @@ namespace game::level3 {
 class g3_r2_wbox : public View {
 public:
     explicit g3_r2_wbox(const rt::ClipInit& init);
-    void setState(const std::string& s);
 
 private:
+    void declareStates();
     void onTap(const std::string& name, rt::Event& e) override;
     static constexpr int kOpenStop = 24;
 };

@@ -10,11 +10,6 @@ g3_r3::g3_r3(const rt::ClipInit& init) : View(init) {
     hookTaps();
 }
 
-void g3_r3::setState(const std::string& s) {
-    state_ = s;
-    if (s == "open") gotoAndStop("open");
-}
-
 bool g3_r3::missileBlocked() {
     return _r && _r->getData("g3_r3.missle.blocked", false) == true;
 }
@@ -24,7 +19,7 @@ void g3_r3::onTap(const std::string& name, rt::Event& e) {
         if (!selected("g3_doorkey")) return say("g3_r3_02");
         bar()->useItem("g3_doorkey", "g3_r3_01");
         sound("door_op1");
-        setState("open");
+        gotoAndStop("open");
     } else if (name == "t_r3_wb" && !missileBlocked()) {
         say("g3_r3_03");
         e.stopPropagation();

@@ -7,7 +7,6 @@ namespace game::level3 {
 class g3_r3 : public View {
 public:
     explicit g3_r3(const rt::ClipInit& init);
-    void setState(const std::string& s);
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;

@@ -9,22 +9,23 @@ g3_r3_z::g3_r3_z(const rt::ClipInit& init) : View(init) {
         missile->addFrameScript(kRestFrame, *this, [this, missile] {
             if (blocked_) missile->stop();
         });
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r3_z::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r3_z::declareStates() {
+    onState("wait", [this] {
         gotoAndStop(1);
         if (rt::MovieClip* missile = clip("missle"); missile && blocked_) missile->gotoAndStop(kRestFrame);
         show("g3_brick", used("g3_brick"));
         show("area", !used("g3_brick"));
-    } else if (s == "blocked") {
+    });
+    onState("blocked", [this] {
         blocked_ = true;
         show("g3_brick", true);
         show("area", false);
-    }
+    });
 }
 
 void g3_r3_z::onTap(const std::string& name, rt::Event&) {

@@ -7,9 +7,9 @@ namespace game::level3 {
 class g3_r3_z : public View {
 public:
     explicit g3_r3_z(const rt::ClipInit& init);
-    void setState(const std::string& s);
 
 private:
+    void declareStates();
     void onTap(const std::string& name, rt::Event& e) override;
     static constexpr int kRestFrame = 38;
     static constexpr const char* kBlockedKey = "g3_r3.missle.blocked";

@@ -4,20 +4,21 @@ namespace game::level3 {
 
 g3_r4_y::g3_r4_y(const rt::ClipInit& init) : View(init) {
     stop();
+    declareStates();
     setState("wait");
     hookTaps();
 }
 
-void g3_r4_y::setState(const std::string& s) {
-    state_ = s;
-    if (s == "wait") {
+void g3_r4_y::declareStates() {
+    onState("wait", [this] {
         if (used("g3_gemstone")) return setState("open");
         gotoAndStop(1);
-    } else if (s == "open") {
+    });
+    onState("open", [this] {
         gotoAndStop("open");
         show("area", false);
         show("g3_key1", !found("g3_key1"));
-    }
+    });
 }
 
 void g3_r4_y::onTap(const std::string& name, rt::Event&) {
