@@ -31,16 +31,17 @@ void g0_r1_zz::enterOpen() {
 }
 
 void g0_r1_zz::onTap(const std::string& name, rt::Event& e) {
-    if (name.size() == 2 && name[0] == 'b' && name[1] >= '1' && name[1] <= '0' + kSpots) onSpot(name[1] - '0');
-    else if (name == "g0_doorkey" && state_ == "open" && bar()) {
+    if (int k = numbered(name, "b", 1, kSpots)) onSpot(k);
+    else if (name == "g0_doorkey" && inState({"open"}) && bar()) {
         bar()->pickItem(*e.target, "g0_r1_zz_01");
         show("tip_doorkey", false);
     }
 }
 
 void g0_r1_zz::onSpot(int k) {
-    if (state_ != "wait") return;
-    spot(k)->alpha = 1;
+    rt::DisplayObject* b = spot(k);
+    if (!inState({"wait"}) || !b) return;
+    b->alpha = 1;
     show("tip_" + std::to_string(k), false);
     if (allFound()) setState("open");
 }
