@@ -6,6 +6,8 @@
 
 namespace game::level0 {
 
+rt::Needs g0_paper_v::needs() { return rt::Needs().child("nums").label("open"); }
+
 g0_paper_v::g0_paper_v(const rt::ClipInit& init) : View(init) {
     declareStates();
     setState("wait");

@@ -10,6 +10,7 @@ namespace game::level0 {
 class g0_paper_v : public View {
 public:
     explicit g0_paper_v(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 
 private:

@@ -5,6 +5,11 @@
 
 namespace game::level0 {
 
+rt::Needs g0_r1::needs() {
+    return rt::Needs().child("door").child("spider").child("t_r1_zz").child("tip_coin").child("tip_doorkey")
+        .child("tip_lock").child("tip_paper").child("tip_spider").child("tip_torch").label("no-torch");
+}
+
 g0_r1::g0_r1(const rt::ClipInit& init) : View(init) {
     stop();
     if (found("g0_torch")) gotoAndStop("no-torch");

@@ -11,6 +11,7 @@ namespace game::level0 {
 class g0_r1 : public View {
 public:
     explicit g0_r1(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 
     // Per-run flag: the door's opening has been shown in this run.

@@ -2,6 +2,8 @@
 
 namespace game::level0 {
 
+rt::Needs g0_r1_sz::needs() { return rt::Needs().child("g0_paper").child("tip1"); }
+
 g0_r1_sz::g0_r1_sz(const rt::ClipInit& init) : View(init) {
     bool paperHere = !found("g0_paper");
     show("tip1", paperHere);

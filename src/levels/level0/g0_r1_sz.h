@@ -7,6 +7,7 @@ namespace game::level0 {
 class g0_r1_sz : public View {
 public:
     explicit g0_r1_sz(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;

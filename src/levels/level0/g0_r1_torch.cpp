@@ -4,6 +4,11 @@
 
 namespace game::level0 {
 
+rt::Needs g0_r1_torch::needs() {
+    return rt::Needs().child("g0_torch").child("g0_torch_area").child("tip_bolt").child("tip_coin")
+        .child("tip_torch").label("no-torch").label("ready").label("turning");
+}
+
 g0_r1_torch::g0_r1_torch(const rt::ClipInit& init) : View(init) {
     declareStates();
     setTips();

@@ -9,6 +9,7 @@ namespace game::level0 {
 class g0_r1_torch : public View {
 public:
     explicit g0_r1_torch(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 
     static constexpr int kTurnedFrame = 18;  // the bolt's turning ends here

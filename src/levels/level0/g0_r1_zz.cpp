@@ -2,6 +2,8 @@
 
 namespace game::level0 {
 
+rt::Needs g0_r1_zz::needs() { return rt::Needs().child("g0_doorkey").child("tip_doorkey").label("open"); }
+
 g0_r1_zz::g0_r1_zz(const rt::ClipInit& init) : View(init) {
     declareStates();
     setState("wait");

@@ -9,6 +9,7 @@ namespace game::level0 {
 class g0_r1_zz : public View {
 public:
     explicit g0_r1_zz(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 
     static constexpr int kSpots = 3;

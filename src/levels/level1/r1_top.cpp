@@ -6,7 +6,10 @@
 
 namespace game::level1 {
 
-rt::Needs r1_top::needs() { return rt::Needs().child("leftball").child("rightball").child("area").child("area2").child("y1").child("y2").child("y3").child("box").child("g1_key1").atLeast(2); }
+rt::Needs r1_top::needs() {
+    return rt::Needs().child("leftball").child("rightball").child("area").child("area2").child("y1").child("y2")
+        .child("y3").child("box").child("g1_key1").atLeast(2);
+}
 
 r1_top::r1_top(const rt::ClipInit& init) : View(init) {
     stop();

@@ -4,7 +4,10 @@
 
 namespace game::level1 {
 
-rt::Needs r1_wallbox::needs() { return rt::Needs().child("b1").child("b2").child("b3").child("b4").child("b5").child("g1_screw").label("open"); }
+rt::Needs r1_wallbox::needs() {
+    return rt::Needs().child("b1").child("b2").child("b3").child("b4").child("b5").child("g1_screw")
+        .label("open");
+}
 
 r1_wallbox::r1_wallbox(const rt::ClipInit& init) : View(init) {
     stop();

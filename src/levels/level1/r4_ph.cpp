@@ -4,7 +4,9 @@
 
 namespace game::level1 {
 
-rt::Needs r4_ph::needs() { return rt::Needs().child("s1").child("s2").child("s3").child("s4").child("g1_doorkey").atLeast(2); }
+rt::Needs r4_ph::needs() {
+    return rt::Needs().child("s1").child("s2").child("s3").child("s4").child("g1_doorkey").atLeast(2);
+}
 
 r4_ph::r4_ph(const rt::ClipInit& init) : View(init) {
     stop();

@@ -6,6 +6,8 @@ namespace {
 constexpr int kOpenFrame = 20, kHotFrame = 25;
 }
 
+rt::Needs g2_mc_yymv::needs() { return rt::Needs().child("g2_qian2"); }
+
 g2_mc_yymv::g2_mc_yymv(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] {
         stop();

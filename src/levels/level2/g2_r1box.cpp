@@ -2,6 +2,8 @@
 
 namespace game::level2 {
 
+rt::Needs g2_r1box::needs() { return rt::Needs().child("area1").child("butterfly"); }
+
 g2_r1box::g2_r1box(const rt::ClipInit& init) : Level2View(init) {
     stop();
     bool in = used("g2_butterfly");

@@ -2,6 +2,8 @@
 
 namespace game::level2 {
 
+rt::Needs g2_r2basebox::needs() { return rt::Needs().child("ct"); }
+
 g2_r2basebox::g2_r2basebox(const rt::ClipInit& init) : Level2View(init) {
     stop();
     for (const char* w : {"pw1", "pw2", "pw3", "pw4"}) showWheel(w);

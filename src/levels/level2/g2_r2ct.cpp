@@ -2,6 +2,8 @@
 
 namespace game::level2 {
 
+rt::Needs g2_r2ct::needs() { return rt::Needs().child("dkey").child("g2_doorkey").child("lines"); }
+
 g2_r2ct::g2_r2ct(const rt::ClipInit& init) : Level2View(init) {
     stop();
     show("g2_doorkey", false);

@@ -2,6 +2,8 @@
 
 namespace game::level2 {
 
+rt::Needs g2_r2quan::needs() { return rt::Needs().child("quanmv"); }
+
 g2_r2quan::g2_r2quan(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] {
         stop();

@@ -7,6 +7,7 @@ namespace game::level2 {
 class g2_r2quan : public Level2View {
 public:
     explicit g2_r2quan(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;

@@ -6,6 +6,8 @@ namespace {
 constexpr int kOpenFrame = 30;
 }
 
+rt::Needs g2_r2quanmv::needs() { return rt::Needs().child("g2_ypiece"); }
+
 g2_r2quanmv::g2_r2quanmv(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] {
         stop();

@@ -2,6 +2,8 @@
 
 namespace game::level2 {
 
+rt::Needs g2_r2yy::needs() { return rt::Needs().child("g2_hammer").child("hammer"); }
+
 g2_r2yy::g2_r2yy(const rt::ClipInit& init) : Level2View(init) {
     stop();
     show("g2_hammer", false);

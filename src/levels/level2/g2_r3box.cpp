@@ -6,6 +6,8 @@ namespace {
 constexpr int kOpenFrame = 5;
 }
 
+rt::Needs g2_r3box::needs() { return rt::Needs().child("g2_saizi"); }
+
 g2_r3box::g2_r3box(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] { stop(); });
     addFrameScript(kOpenFrame, *this, [this] {

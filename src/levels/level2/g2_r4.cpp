@@ -2,6 +2,8 @@
 
 namespace game::level2 {
 
+rt::Needs g2_r4::needs() { return rt::Needs().child("area1").child("doorop").child("g2_butterfly"); }
+
 g2_r4::g2_r4(const rt::ClipInit& init) : Level2View(init) {
     stop();
     show("g2_butterfly", !found("g2_butterfly"));

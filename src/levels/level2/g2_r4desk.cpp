@@ -8,6 +8,8 @@ namespace {
 constexpr const char* kAnswer = "a897142365";
 }
 
+rt::Needs g2_r4desk::needs() { return rt::Needs().child("ct"); }
+
 g2_r4desk::g2_r4desk(const rt::ClipInit& init) : Level2View(init) {
     stop();
     show("ct", false);

@@ -7,6 +7,7 @@ namespace game::level2 {
 class g2_r4desk : public Level2View {
 public:
     explicit g2_r4desk(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     bool test();

@@ -2,6 +2,8 @@
 
 namespace game::level2 {
 
+rt::Needs g2_r4doortop::needs() { return rt::Needs().child("g2_butterfly"); }
+
 g2_r4doortop::g2_r4doortop(const rt::ClipInit& init) : Level2View(init) {
     stop();
     show("g2_butterfly", !found("g2_butterfly"));

@@ -8,6 +8,8 @@ namespace {
 constexpr int kNailFrame = 2, kSieveFrame = 3;
 }
 
+rt::Needs g2_viewmc_saizi::needs() { return rt::Needs().child("g2_saizi2"); }
+
 g2_viewmc_saizi::g2_viewmc_saizi(const rt::ClipInit& init) : Level2View(init) {
     addFrameScript(1, *this, [this] { onFirstFrame(); });
     addFrameScript(kNailFrame, *this, [this] { stop(); });

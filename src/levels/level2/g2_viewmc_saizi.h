@@ -7,6 +7,7 @@ namespace game::level2 {
 class g2_viewmc_saizi : public Level2View {
 public:
     explicit g2_viewmc_saizi(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void onFirstFrame();

@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r1::needs() { return rt::Needs().child("fish").child("mouth"); }
+
 g3_r1::g3_r1(const rt::ClipInit& init) : View(init) {
     stop();
     bool placed = used("g3_fish");

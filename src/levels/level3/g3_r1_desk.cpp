@@ -4,6 +4,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r1_desk::needs() { return rt::Needs().child("g3_doorkey").label("open").label("right"); }
+
 g3_r1_desk::g3_r1_desk(const rt::ClipInit& init) : View(init) {
     stop();
     declareStates();

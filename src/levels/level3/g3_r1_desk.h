@@ -11,6 +11,7 @@ namespace game::level3 {
 class g3_r1_desk : public View {
 public:
     explicit g3_r1_desk(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void declareStates();

@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r1_frame::needs() { return rt::Needs().child("g3_fish").child("g3_gemstone").label("open"); }
+
 g3_r1_frame::g3_r1_frame(const rt::ClipInit& init) : View(init) {
     stop();
     addFrameScript(kOpenStop, *this, [this] { stop(); });

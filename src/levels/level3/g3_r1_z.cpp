@@ -2,6 +2,10 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r1_z::needs() {
+    return rt::Needs().child("area").child("g3_ru").child("g3_wrench").label("open").label("ready");
+}
+
 g3_r1_z::g3_r1_z(const rt::ClipInit& init) : View(init) {
     stop();
     show("g3_ru", !found("g3_ru"));

@@ -7,6 +7,7 @@ namespace game::level3 {
 class g3_r1_z : public View {
 public:
     explicit g3_r1_z(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void declareStates();

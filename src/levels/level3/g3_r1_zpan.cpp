@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r1_zpan::needs() { return rt::Needs().child("g3_feng").label("open"); }
+
 g3_r1_zpan::g3_r1_zpan(const rt::ClipInit& init) : View(init) {
     stop();
     addFrameScript(kOpenStop, *this, [this] {

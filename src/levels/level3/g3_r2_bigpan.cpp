@@ -8,6 +8,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r2_bigpan::needs() { return rt::Needs().child("g3_6ban"); }
+
 g3_r2_bigpan::g3_r2_bigpan(const rt::ClipInit& init) : View(init) {
     stop();
     if (rt::MovieClip* button = clip("g3_6ban")) {

@@ -9,6 +9,7 @@ namespace game::level3 {
 class g3_r2_bigpan : public View {
 public:
     explicit g3_r2_bigpan(const rt::ClipInit& init);
+    static rt::Needs needs();
 
     static constexpr int kStarMs = 1000;
     static constexpr int kTurnEnd = 6;

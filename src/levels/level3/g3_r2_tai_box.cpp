@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r2_tai_box::needs() { return rt::Needs().child("g3_arr").label("open"); }
+
 g3_r2_tai_box::g3_r2_tai_box(const rt::ClipInit& init) : View(init) {
     stop();
     declareStates();

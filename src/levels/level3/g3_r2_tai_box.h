@@ -7,6 +7,7 @@ namespace game::level3 {
 class g3_r2_tai_box : public View {
 public:
     explicit g3_r2_tai_box(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void declareStates();

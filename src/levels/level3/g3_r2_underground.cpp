@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r2_underground::needs() { return rt::Needs().child("g3_handle"); }
+
 g3_r2_underground::g3_r2_underground(const rt::ClipInit& init) : View(init) {
     stop();
     state_ = "wait";

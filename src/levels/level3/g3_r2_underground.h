@@ -7,6 +7,7 @@ namespace game::level3 {
 class g3_r2_underground : public View {
 public:
     explicit g3_r2_underground(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;

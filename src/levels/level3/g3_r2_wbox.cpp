@@ -2,6 +2,10 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r2_wbox::needs() {
+    return rt::Needs().child("g3_fish").child("g3_handle").label("open").label("ready").label("wait");
+}
+
 g3_r2_wbox::g3_r2_wbox(const rt::ClipInit& init) : View(init) {
     stop();
     addFrameScript(kOpenStop, *this, [this] { stop(); });

@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r3::needs() { return rt::Needs().child("missle").label("open"); }
+
 g3_r3::g3_r3(const rt::ClipInit& init) : View(init) {
     showWhileUsed({{"block", "g3_stoneblock"}, {"bird", "g3_feng"}, {"arr", "g3_arr"}, {"brick", "g3_brick"}});
     gotoAndStop(1);

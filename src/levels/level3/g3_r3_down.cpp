@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r3_down::needs() { return rt::Needs().child("g3_longstick"); }
+
 g3_r3_down::g3_r3_down(const rt::ClipInit& init) : View(init) {
     stop();
     state_ = "wait";

@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r3_z::needs() { return rt::Needs().child("area").child("g3_brick").child("missle"); }
+
 g3_r3_z::g3_r3_z(const rt::ClipInit& init) : View(init) {
     stop();
     blocked_ = _r && _r->getData(kBlockedKey, false) == true;

@@ -2,6 +2,8 @@
 
 namespace game::level3 {
 
+rt::Needs g3_r4_y::needs() { return rt::Needs().child("area").child("g3_key1").label("open"); }
+
 g3_r4_y::g3_r4_y(const rt::ClipInit& init) : View(init) {
     stop();
     declareStates();

@@ -7,6 +7,7 @@ namespace game::level3 {
 class g3_r4_y : public View {
 public:
     explicit g3_r4_y(const rt::ClipInit& init);
+    static rt::Needs needs();
 
 private:
     void declareStates();
