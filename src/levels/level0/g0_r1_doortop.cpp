@@ -19,11 +19,7 @@ void g0_r1_doortop::onTap(const std::string& name, rt::Event&) {
 // Stepping back to the room removes this view while its handler runs, so
 // nothing of it is touched after the tap on the down arrow.
 void g0_r1_doortop::onKeyhole() {
-    if (!selected("g0_doorkey")) {
-        say("g0_r1_doortop_01");
-        return;
-    }
-    bar()->useItem("g0_doorkey");
+    if (!useSelected("g0_doorkey", {}, "g0_r1_doortop_01")) return;
     if (rt::DisplayObject* down = parent() ? parent()->child("a_down") : nullptr) app().tap(down);
 }
 

@@ -57,12 +57,8 @@ void g0_r1_torch::onTap(const std::string& name, rt::Event&) {
 }
 
 void g0_r1_torch::onBolt() {
-    if (!selected("g0_coin")) {
-        say("g0_r1_torch_01");
-        return;
-    }
+    if (!useSelected("g0_coin", {}, "g0_r1_torch_01")) return;
     setState("turning");
-    bar()->useItem("g0_coin");
     show("tip_coin", false);
     show("tip_torch", true);
 }

@@ -38,9 +38,8 @@ void g3_r1_frame::declareStates() {
 
 void g3_r1_frame::onTap(const std::string& name, rt::Event&) {
     if (name == "g3_fish" && state_ == "wait") {
-        if (!selected("g3_fish")) return say(kMissing);
+        if (!useSelected("g3_fish", "g3_r1_frame_01", kMissing)) return;
         setState("open");
-        bar()->useItem("g3_fish", "g3_r1_frame_01");
     } else if (name == "g3_gemstone") {
         pick("g3_gemstone", "g3_r1_frame_02");
     }

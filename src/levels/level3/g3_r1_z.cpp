@@ -34,9 +34,8 @@ void g3_r1_z::onTap(const std::string& name, rt::Event&) {
     if (name == "area") {
         if (currentLabel() == "ready") return setState("open");
         if (state_ != "wait") return;
-        if (!selected("g3_starmoon")) return say("g3_r1_z_02");
+        if (!useSelected("g3_starmoon", "g3_r1_z_01", "g3_r1_z_02")) return;
         setState("ready");
-        bar()->useItem("g3_starmoon", "g3_r1_z_01");
     } else if (name == "g3_ru") {
         pick("g3_ru", "g3_r1_z_03");
     } else if (name == "g3_wrench") {

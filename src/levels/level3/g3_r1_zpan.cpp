@@ -27,9 +27,8 @@ void g3_r1_zpan::declareStates() {
 
 void g3_r1_zpan::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && state_ == "wait" && !used("g3_wrench")) {
-        if (!selected("g3_wrench")) return say("g3_r1_zpan_02");
+        if (!useSelected("g3_wrench", "g3_r1_zpan_01", "g3_r1_zpan_02")) return;
         setState("open");
-        bar()->useItem("g3_wrench", "g3_r1_zpan_01");
     } else if (name == "g3_feng") {
         pick("g3_feng", "g3_r1_zpan_03");
     }

@@ -50,9 +50,8 @@ void g3_r2_bigpan::turn() {
 
 void g3_r2_bigpan::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && !used("g3_6ban")) {
-        if (!selected("g3_6ban")) return say("g3_r2_bigpan_02");
+        if (!useSelected("g3_6ban", "g3_r2_bigpan_01", "g3_r2_bigpan_02")) return;
         setState("ready");
-        bar()->useItem("g3_6ban", "g3_r2_bigpan_01");
     } else if (name == "g3_6ban" && used("g3_6ban")) {
         turn();
     }

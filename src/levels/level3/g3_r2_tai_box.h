@@ -1,17 +1,14 @@
 #pragma once
-#include "core/View.h"
+#include "levels/common/Socket.h"
 
 namespace game::level3 {
 
-// The key box: the iron key opens it on the stone button.
-class g3_r2_tai_box : public View {
+// The box on the stand: the key opens it on the arrow.
+class g3_r2_tai_box : public common::Socket {
 public:
     explicit g3_r2_tai_box(const rt::ClipInit& init);
-    static rt::Needs needs();
-
-private:
-    void declareStates();
-    void onTap(const std::string& name, rt::Event& e) override;
+    static rt::Needs needs() { return needsOf(setup()); }
+    static common::SocketSetup setup();
 };
 
 }  // namespace game::level3

@@ -13,8 +13,7 @@ g3_r2_underground::g3_r2_underground(const rt::ClipInit& init) : View(init) {
 
 void g3_r2_underground::onTap(const std::string& name, rt::Event&) {
     if (name != "g3_handle") return;
-    if (!selected("g3_longstick")) return say("g3_r2_underground_02");
-    bar()->useItem("g3_longstick");
+    if (!useSelected("g3_longstick", {}, "g3_r2_underground_02")) return;
     pick("g3_handle", "g3_r2_underground_01");
 }
 

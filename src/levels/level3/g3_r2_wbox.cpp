@@ -32,8 +32,7 @@ void g3_r2_wbox::declareStates() {
 
 void g3_r2_wbox::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && state_ == "wait") {
-        if (!selected("g3_handle")) return say("g3_r2_wbox_02");
-        bar()->useItem("g3_handle", "g3_r2_wbox_01");
+        if (!useSelected("g3_handle", "g3_r2_wbox_01", "g3_r2_wbox_02")) return;
         setState("ready");
     } else if (name == "g3_handle" && state_ == "ready") {
         setState("open");

@@ -18,8 +18,7 @@ bool g3_r3::missileBlocked() {
 
 void g3_r3::onTap(const std::string& name, rt::Event& e) {
     if (name == "area") {
-        if (!selected("g3_doorkey")) return say("g3_r3_02");
-        bar()->useItem("g3_doorkey", "g3_r3_01");
+        if (!useSelected("g3_doorkey", "g3_r3_01", "g3_r3_02")) return;
         sound("door_op1");
         gotoAndStop("open");
     } else if (name == "t_r3_wb" && !missileBlocked()) {

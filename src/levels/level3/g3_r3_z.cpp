@@ -32,9 +32,8 @@ void g3_r3_z::declareStates() {
 
 void g3_r3_z::onTap(const std::string& name, rt::Event&) {
     if (name != "area" || state_ != "wait") return;
-    if (!selected("g3_brick")) return say("g3_r3_z_02");
+    if (!useSelected("g3_brick", "g3_r3_z_01", "g3_r3_z_02")) return;
     setState("blocked");
-    bar()->useItem("g3_brick", "g3_r3_z_01");
     if (_r) _r->setData(kBlockedKey, true);
 }
 
