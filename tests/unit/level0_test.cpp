@@ -11,6 +11,7 @@
 #include "core/Scene.h"
 #include "levels/level0/g0_r1.h"
 #include "runtime/App.h"
+#include "runtime/TextField.h"
 #include "runtime/ContentLoader.h"
 #include "runtime/headless/HeadlessPlatform.h"
 
@@ -105,6 +106,15 @@ TEST(Level0, SpiderIsRemovedByItsOwnLastFrame) {
     g.app->tap(room->child("spider"));
     EXPECT_EQ(room->state(), "spider-leaving");
     EXPECT_FALSE(room->child("t_r1_zz")->visible);
+    g.ticks(2);
+    g.app->tap(room->child("spider"));  // on its way out: still a big spider
+    auto* banner = g.root()->childAs<rt::Container>("msgmc");
+    auto* msg = banner ? banner->childAs<rt::Container>("msg") : nullptr;
+    auto* text = msg ? msg->childAs<rt::TextField>("msgtxt") : nullptr;
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(banner->visible);
+    EXPECT_EQ(text->text, "It's a big spider.");
+    EXPECT_EQ(room->state(), "spider-leaving");
     g.ticks(frames + 3);
 
     EXPECT_TRUE(spider.expired());

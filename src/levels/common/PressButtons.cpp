@@ -15,6 +15,11 @@ void PressButtons::playOnce(rt::MovieClip* button) {
     if (button && button->totalFrames() > 1) button->gotoAndPlay(2);
 }
 
+double PressButtons::pressMs(const rt::MovieClip* button) {
+    if (!button || button->totalFrames() < 2) return 0;
+    return button->totalFrames() * button->app().tickMs();
+}
+
 // The view owns the step back and finds the button again by name, so a
 // button gone by then is simply not there.
 void PressButtons::light(rt::Container& view, const std::string& name, double ms) {

@@ -12,6 +12,8 @@ public:
     static void rest(const rt::Owner& owner, rt::MovieClip* button);
     // Plays the button's press once, from frame 2 back to its rest on frame 1.
     static void playOnce(rt::MovieClip* button);
+    // How long playOnce shows the press, in ms: until the button is back on frame 1.
+    static double pressMs(const rt::MovieClip* button);
     // Drawn additively and deaf to taps for `ms`, then back as it was.
     static void light(rt::Container& view, const std::string& button, double ms);
     // Opaque for `ms`, then transparent again (hidden spots that still take taps).

@@ -77,9 +77,9 @@ void g0_r1::onTap(const std::string& name, rt::Event&) {
     else if (name == "doorop") onDoorway();
 }
 
+// While it leaves the torch is already used, so a tap shows the message.
 void g0_r1::onSpider() {
-    if (state_ != "wait") return;  // already leaving
-    if (selected("g0_torch")) {
+    if (inState({"wait"}) && selected("g0_torch")) {
         setState("spider-leaving");
         bar()->useItem("g0_torch");
     } else {

@@ -21,12 +21,12 @@ r4_ph::r4_ph(const rt::ClipInit& init) : View(init) {
 
 void r4_ph::onTap(const std::string& name, rt::Event&) {
     if (name == "g1_doorkey") pick("g1_doorkey", 32);
-    else if (!solved_ && numbered(name, "s", 1, kButtons)) press(name);
+    else if (numbered(name, "s", 1, kButtons)) press(name);
 }
 
 void r4_ph::press(const std::string& name) {
     common::PressButtons::light(*this, name, kLitMs);
-    if (!presses_.press(name)) return;
+    if (!presses_.press(name) || solved_) return;
     solved_ = true;
     sound("openlock");
     gotoAndStop(2);

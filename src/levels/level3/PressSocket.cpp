@@ -26,8 +26,10 @@ void PressSocket::restButtons() {
 }
 
 void PressSocket::matched() {
-    sound(press_.sound);
-    setState("open");
+    laterOnce("open", lastPressMs_, [this] {
+        sound(press_.sound);
+        setState("open");
+    });
 }
 
 void PressSocket::onOtherTap(const std::string& name, rt::Event&) {
@@ -37,7 +39,9 @@ void PressSocket::onOtherTap(const std::string& name, rt::Event&) {
 
 void PressSocket::onButton(size_t index) {
     if (ignoresPresses()) return;
-    common::PressButtons::playOnce(clip(press_.buttons[index]));
+    rt::MovieClip* button = clip(press_.buttons[index]);
+    common::PressButtons::playOnce(button);
+    lastPressMs_ = common::PressButtons::pressMs(button);
     if (window_.press(static_cast<int>(index) + 1)) matched();
 }
 

@@ -33,7 +33,9 @@ protected:
     // Presses kept elsewhere than in the view (for the app's life).
     void keepPressesIn(std::vector<int>& kept) { window_.keepIn(kept); }
     virtual bool ignoresPresses() { return false; }
+    // The order is in: by default the view opens once the last press has played.
     virtual void matched();
+    double lastPressMs() const { return lastPressMs_; }
 
 private:
     void onReady() override { restButtons(); }
@@ -44,6 +46,7 @@ private:
 
     PressSocketSetup press_;
     common::PressWindow<int> window_;
+    double lastPressMs_ = 0;
 };
 
 }  // namespace game::level3

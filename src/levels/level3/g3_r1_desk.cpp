@@ -36,10 +36,14 @@ void g3_r1_desk::restStars() {
 
 void g3_r1_desk::onStar(const std::string& name) {
     if (found("g3_doorkey")) return;
-    common::PressButtons::playOnce(clip(name));
+    rt::MovieClip* star = clip(name);
+    common::PressButtons::playOnce(star);
     if (!presses_.press(name)) return;
-    sound("puz_pass1");
-    setState("open");
+    // The last star lights like the others before the desk opens.
+    laterOnce("open", common::PressButtons::pressMs(star), [this] {
+        sound("puz_pass1");
+        setState("open");
+    });
 }
 
 bool g3_r1_desk::isStar(const std::string& name) {

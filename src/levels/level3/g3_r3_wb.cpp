@@ -1,5 +1,7 @@
 #include "g3_r3_wb.h"
 
+#include <algorithm>
+
 #include "Level3Fields.h"
 #include "runtime/App.h"
 
@@ -18,7 +20,7 @@ g3_r3_wb::g3_r3_wb(const rt::ClipInit& init) : PressSocket(init, setup()) {
 // The sound still comes after the view has gone; the view opens only while it shows.
 void g3_r3_wb::matched() {
     laterBeyond(
-        kOpenDelayMs,
+        std::max<double>(kOpenDelayMs, lastPressMs()),
         [this] {
             sound("success2");
             setState("open");
