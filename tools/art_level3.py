@@ -382,8 +382,8 @@ def desk_closeups():
             s.circle(x + 45, y + 45, 56, "#000", op=0.35)
             s.circle(x + 45, y + 45, 52, STAR_SEATS[k], dim(STAR_SEATS[k], 0.5), 4)
             s.circle(x + 45, y + 45, 44, "none", lit(STAR_SEATS[k], 0.3), 2, op=0.6)
-        if name == "desk_open":
-            recess(s, 400, 270, 224, 180, 10, "#1a110a")
+        if name == "desk_open":  # the drawer's velvet tray, opened under the key
+            recess(s, 462, 318, 108, 78, 10, "#3a1420")
         finish(s, name)
     s = new()
     wall_close(s, 42)
