@@ -11,9 +11,8 @@ drawing puts its object where the placed parts and hot spots stand.
 
 import math
 
-from svgkit import (Svg, ball_fill, blocks, box, ceiling, cylinder, dim, dome, face, floor_planks, glow, lit, mix,
-                    plate, planks, recess, rivet, round_recess, shadow, skirting, speckle, vignette, wheel_disc,
-                    wood_grain)
+from svgkit import (LevelArt, Svg, ball_fill, box, ceiling, dim, dome, face, floor_planks, glow, key_picture, lit,
+                    planks, plate, recess, rivet, round_recess, shadow, skirting, speckle, wheel_disc, wood_grain)
 
 LIGHT = -1            # the lamp hangs at the upper left
 WOOD = "#35605a"      # the wainscot's painted boards
@@ -27,14 +26,8 @@ LAMP = "#ffd596"
 RED = "#c2412c"
 
 
-def new(w=1024, h=640):
-    return Svg(w, h, LIGHT)
-
-
-def out(s, name):
-    s.save(f"art/level1/{name}.svg")
-
-
+ART = LevelArt(1, LIGHT, 0.4)
+new, out, finish, item = ART.new, ART.save, ART.finish, ART.item
 # ---- the room and a close wall ----
 
 def room(s, seed):
@@ -80,10 +73,6 @@ def bench(s, y=470):
 def closeup(s, seed, boards=True):
     wall_close(s, seed, boards)
 
-
-def finish(s, name, op=0.4):
-    vignette(s, op)
-    out(s, name)
 
 
 # ---- objects shared by a room and its close-up ----
@@ -670,11 +659,6 @@ def rotor(s, col, moon=False):
 
 # ---- items ----
 
-def item(name, draw):
-    s = Svg(112.3, 112.6, LIGHT, view=(0, 0, 112, 112))
-    draw(s)
-    s.save(f"art/items/{name}.svg")
-
 
 def items():
     def btn(s):  # the stone button: a round grey stone with a raised face
@@ -765,15 +749,9 @@ def items():
         s.path("M30 74 A26 26 0 0 1 82 74", stroke="#ffffff", sw=3, op=0.5)
     item("g1_halfround", halfround)
 
-    def little_key(s):
-        shadow(s, 56, 86, 40, 5, 0.45)
-        key(s, 18, 56, 0.8, STEEL)
-    item("g1_key1", little_key)
+    item("g1_key1", lambda s: key_picture(s, STEEL, 18, 0.8))
 
-    def doorkey(s):
-        shadow(s, 56, 86, 42, 5, 0.45)
-        key(s, 14, 56, 0.9, BRASS)
-    item("g1_doorkey", doorkey)
+    item("g1_doorkey", lambda s: key_picture(s, BRASS))
 
     def lozenge(s):
         pts = [(56, 14), (90, 55), (56, 96), (22, 55)]
@@ -783,14 +761,6 @@ def items():
         s.poly([(56, 14), (90, 56), (56, 30)], "#fff", op=0.25)
     item("g1_lx", lozenge)
 
-
-def key(s, x, cy, k, col):
-    """A key lying flat: a ring bow, a shank and a bit."""
-    s.circle(x + 16 * k, cy, 15 * k, "none", s.lin([(0, lit(col, 0.4)), (1, dim(col, 0.4))]), 8 * k)
-    s.rect(x + 30 * k, cy - 5 * k, 62 * k, 10 * k, s.lin([(0, lit(col, 0.4)), (1, dim(col, 0.4))]), 3 * k)
-    s.rect(x + 74 * k, cy + 4 * k, 8 * k, 14 * k, dim(col, 0.2))
-    s.rect(x + 86 * k, cy + 4 * k, 6 * k, 10 * k, dim(col, 0.2))
-    s.rect(x + 32 * k, cy - 4 * k, 56 * k, 3 * k, "#fff", op=0.4)
 
 
 def main():

@@ -12,8 +12,8 @@ the arrow buttons' order carved on the arrow box's lid.
 
 import math
 
-from svgkit import (Svg, ball_fill, blocks, box, cylinder, dim, dome, face, floor_tiles, glow, lit, mix, plate,
-                    recess, rivet, round_recess, shadow, speckle, vignette, wheel_disc, wood_grain)
+from svgkit import (LevelArt, Svg, blocks, box, cylinder, dim, dome, face, floor_tiles, glow, key_picture, lit,
+                    plate, recess, rivet, round_recess, shadow, speckle, wood_grain)
 
 LIGHT = 1              # the torch burns at the upper right
 SAND = "#b48f5e"       # the crypt's blocks
@@ -34,17 +34,8 @@ DESK_ORDER = [8, 9, 7, 1, 4, 2, 3, 6, 5]
 ARROW_ORDER = [3, 1, 3, 2, 1]
 
 
-def new(w=1024, h=640):
-    return Svg(w, h, LIGHT)
-
-
-def out(s, name):
-    s.save(f"art/level2/{name}.svg")
-
-
-def finish(s, name, op=0.45):
-    vignette(s, op)
-    out(s, name)
+ART = LevelArt(2, LIGHT, 0.45)
+new, out, finish, item = ART.new, ART.save, ART.finish, ART.item
 
 
 # ---- the crypt ----
@@ -714,18 +705,6 @@ def lid_view_parts():
 
 # ---- items ----
 
-def item(name, draw):
-    s = Svg(112.3, 112.6, LIGHT, view=(0, 0, 112, 112))
-    draw(s)
-    s.save(f"art/items/{name}.svg")
-
-
-def key(s, x, cy, k, col):
-    grad = s.lin([(0, lit(col, 0.4)), (1, dim(col, 0.4))])
-    s.circle(x + 16 * k, cy, 15 * k, "none", grad, 8 * k)
-    s.rect(x + 30 * k, cy - 5 * k, 62 * k, 10 * k, grad, 3 * k)
-    s.rect(x + 74 * k, cy + 4 * k, 8 * k, 14 * k, dim(col, 0.2))
-    s.rect(x + 86 * k, cy + 4 * k, 6 * k, 10 * k, dim(col, 0.2))
 
 
 def items():
@@ -749,15 +728,9 @@ def items():
         s.line(40, 46, 70, 62, "#6a6658", 2)
     item("g2_ypiece", ypiece)
 
-    def key1(s):
-        shadow(s, 56, 84, 40, 5, 0.45)
-        key(s, 14, 56, 0.9, "#9aa3a8")
-    item("g2_key1", key1)
+    item("g2_key1", lambda s: key_picture(s, "#9aa3a8"))
 
-    def doorkey(s):
-        shadow(s, 56, 84, 40, 5, 0.45)
-        key(s, 14, 56, 0.9, GOLD)
-    item("g2_doorkey", doorkey)
+    item("g2_doorkey", lambda s: key_picture(s, GOLD))
 
     def gem(s):
         shadow(s, 56, 92, 34, 6, 0.45)

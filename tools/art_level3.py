@@ -13,9 +13,10 @@ for a star's place on the big pan and on the desk.
 """
 
 import math
+import random
 
-from svgkit import (Svg, ball_fill, box, dim, dome, face, floor_tiles, glow, lit, plate, recess, rivet,
-                    round_recess, shadow, speckle, vignette, wood_grain)
+from svgkit import (LevelArt, Svg, ball_fill, box, dim, face, floor_tiles, glow, key, key_picture, lit, plate,
+                    recess, rivet, round_recess, shadow, speckle, wood_grain)
 
 LIGHT = -1             # moonlight from the round window at the upper left
 WALL = "#3f3b66"
@@ -37,23 +38,13 @@ WB_ORDER = [1, 5, 4, 2, 3]
 BIRD_ORDER = ["left", "right", "right", "left", "left", "right"]
 
 
-def new(w=1024, h=640):
-    return Svg(w, h, LIGHT)
-
-
-def out(s, name):
-    s.save(f"art/level3/{name}.svg")
-
-
-def finish(s, name, op=0.5):
-    vignette(s, op)
-    out(s, name)
+ART = LevelArt(3, LIGHT, 0.5)
+new, out, finish, item = ART.new, ART.save, ART.finish, ART.item
 
 
 # ---- the observatory ----
 
 def painted_stars(s, x, y, w, h, n, seed):
-    import random
     rnd = random.Random(seed)
     for _ in range(n):
         cx, cy = x + rnd.random() * w, y + rnd.random() * h
@@ -702,18 +693,6 @@ def r4_closeups():
 
 # ---- items ----
 
-def item(name, draw):
-    s = Svg(112.3, 112.6, LIGHT, view=(0, 0, 112, 112))
-    draw(s)
-    s.save(f"art/items/{name}.svg")
-
-
-def key(s, x, cy, k, col):
-    grad = s.lin([(0, lit(col, 0.4)), (1, dim(col, 0.4))])
-    s.circle(x + 16 * k, cy, 15 * k, "none", grad, 8 * k)
-    s.rect(x + 30 * k, cy - 5 * k, 62 * k, 10 * k, grad, 3 * k)
-    s.rect(x + 74 * k, cy + 4 * k, 8 * k, 14 * k, dim(col, 0.2))
-    s.rect(x + 86 * k, cy + 4 * k, 6 * k, 10 * k, dim(col, 0.2))
 
 
 def items():
@@ -731,8 +710,7 @@ def items():
     item("g3_brick", brick_)
 
     def doorkey(s):
-        shadow(s, 56, 84, 40, 5, 0.45)
-        key(s, 14, 56, 0.9, BRASS)
+        key_picture(s, BRASS)
         star(s, 30, 56, 6, lit(BRASS, 0.3))
     item("g3_doorkey", doorkey)
 
@@ -762,10 +740,7 @@ def items():
             s.rect(130, 24, 24, 32, s.lin([(0, "#c8423a"), (1, "#6a1a14")]), 6)))
     item("g3_handle", handle)
 
-    def key1(s):
-        shadow(s, 56, 84, 40, 5, 0.45)
-        key(s, 14, 56, 0.9, "#7a8088")
-    item("g3_key1", key1)
+    item("g3_key1", lambda s: key_picture(s, "#7a8088"))
 
     def longstick(s):
         shadow(s, 56, 96, 44, 5, 0.4)

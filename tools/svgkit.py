@@ -160,11 +160,6 @@ def face(s, col, t=0.18):
     return s.lin([(0, lit(col, t)), (1, dim(col, t * 1.4))])
 
 
-def side_lit(s, col, t=0.2):
-    """A face lit from the light's side."""
-    a, b = (0, 1) if s.light < 0 else (1, 0)
-    return s.lin([(0, lit(col, t)), (1, dim(col, t))], x1=a, y1=0, x2=b, y2=0)
-
 
 def ball_fill(s, col, t=0.45):
     """A sphere's fill, its highlight toward the light."""
@@ -224,12 +219,6 @@ def rivet(s, cx, cy, r, col="#b9b2a0"):
     s.circle(cx + 1, cy + 1.5, r, "#000", op=0.35)
     s.circle(cx, cy, r, ball_fill(s, col, 0.6))
 
-
-def screw(s, cx, cy, r, col="#a8a295", turn=35):
-    rivet(s, cx, cy, r, col)
-    a = math.radians(turn)
-    dx, dy = math.cos(a) * r * 0.7, math.sin(a) * r * 0.7
-    s.line(cx - dx, cy - dy, cx + dx, cy + dy, dim(col, 0.6), max(1.5, r * 0.28))
 
 
 def recess(s, x, y, w, h, rx=6, col="#120c08"):
@@ -406,5 +395,45 @@ def skirting(s, y, col, h=18):
     s.rect(0, y, s.w, 10, s.lin([(0, "#000", 0.5), (1, "#000", 0)]))
 
 
-def light_pool(s, cx, cy, rx, ry, col, op=0.35):
-    glow(s, cx, cy, rx, ry, col, op)
+
+# ---- a level's files ----
+
+class LevelArt:
+    """Where a level's drawings go, and the light they share."""
+
+    def __init__(self, level, light, shade):
+        self.level, self.light, self.shade = level, light, shade
+
+    def new(self, w=1024, h=640):
+        return Svg(w, h, self.light)
+
+    def save(self, s, name):
+        s.save(f"art/level{self.level}/{name}.svg")
+
+    def finish(self, s, name, op=None):
+        """A whole view: darkened toward its edges, then saved."""
+        vignette(s, self.shade if op is None else op)
+        self.save(s, name)
+
+    def item(self, name, draw):
+        """An item's picture for the bar and the viewer, drawn in a 112 box
+        and kept inside its slot's margin by the drawing itself."""
+        s = Svg(112.3, 112.6, self.light, view=(0, 0, 112, 112))
+        draw(s)
+        s.save(f"art/items/{name}.svg")
+
+
+def key(s, x, cy, k, col):
+    """A key lying flat: a ring bow, a shank and a bit."""
+    grad = s.lin([(0, lit(col, 0.4)), (1, dim(col, 0.4))])
+    s.circle(x + 16 * k, cy, 15 * k, "none", grad, 8 * k)
+    s.rect(x + 30 * k, cy - 5 * k, 62 * k, 10 * k, grad, 3 * k)
+    s.rect(x + 74 * k, cy + 4 * k, 8 * k, 14 * k, dim(col, 0.2))
+    s.rect(x + 86 * k, cy + 4 * k, 6 * k, 10 * k, dim(col, 0.2))
+    s.rect(x + 32 * k, cy - 4 * k, 56 * k, 3 * k, "#fff", op=0.4)
+
+
+def key_picture(s, col, x=14, k=0.9):
+    """An item picture of a key, lying on its shadow."""
+    shadow(s, 56, 84, 40, 5, 0.45)
+    key(s, x, 56, k, col)
