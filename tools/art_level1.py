@@ -11,8 +11,9 @@ drawing puts its object where the placed parts and hot spots stand.
 
 import math
 
-from svgkit import (LevelArt, Svg, ball_fill, box, ceiling, dim, dome, face, floor_planks, glow, key_picture, lit,
-                    planks, plate, recess, rivet, round_recess, shadow, skirting, speckle, wheel_disc, wood_grain)
+from svgkit import (LevelArt, Svg, ball_fill, box, ceiling, dim, dome, face, floor_planks, glow, halo, key_picture,
+                    lit, planks, plate, recess, rivet, round_recess, shadow, skirting, speckle, wheel_disc,
+                    wood_grain)
 
 LIGHT = -1            # the lamp hangs at the upper left
 WOOD = "#35605a"      # the wainscot's painted boards
@@ -137,7 +138,7 @@ def keyhole(s, cx, cy, k):
 
 def knob(s, cx, cy, k, col=RED):
     """A turning knob seen from the front, its pointer at the top."""
-    s.circle(cx + 6 * k, cy + 9 * k, 56 * k, "#000", op=0.4)
+    halo(s, cx, cy, 60 * k)
     s.circle(cx, cy, 56 * k, s.lin([(0, lit(col, 0.3)), (1, dim(col, 0.5))], x1=0, y1=0, x2=1, y2=1))
     s.circle(cx, cy, 44 * k, ball_fill(s, col, 0.4))
     s.rect(cx - 6 * k, cy - 50 * k, 12 * k, 44 * k, "#f4dd94", 5 * k, dim(BRASS, 0.6), 2 * k)
@@ -648,7 +649,7 @@ def parts():
 
 
 def rotor(s, col, moon=False):
-    s.circle(74, 78, 62, "#000", op=0.4)
+    halo(s, 70, 70, 68)
     s.circle(70, 70, 62, s.lin([(0, lit(col, 0.3)), (1, dim(col, 0.45))], x1=0, y1=0, x2=1, y2=1), dim(col, 0.6), 4)
     s.circle(70, 70, 50, face(s, col, 0.15))
     if moon:
@@ -674,7 +675,7 @@ def items():
     item("g1_ybtn", ybtn)
 
     def nut(s):
-        shadow(s, 56, 94, 40, 6, 0.5)
+        halo(s, 56, 56, 46)
         hexagon(s, 56, 56, 40, s.lin([(0, lit(STEEL, 0.35)), (1, dim(STEEL, 0.45))], x1=0, y1=0, x2=1, y2=1),
                 dim(STEEL, 0.6), 3)
         hexagon(s, 56, 56, 30, face(s, STEEL, 0.1))
@@ -682,7 +683,7 @@ def items():
     item("g1_screw", nut)
 
     def handle(s):  # the special wrench: a square head on a bar with a grip
-        shadow(s, 56, 98, 44, 6, 0.45)
+        halo(s, 56, 56, 48, 0.3)
         s.group("rotate(-40 56 56)", lambda: (
             s.rect(50, 28, 12, 70, s.lin([(0, lit(STEEL, 0.4)), (1, dim(STEEL, 0.4))], x1=0, x2=1, y2=0), 4),
             s.rect(38, 12, 36, 30, s.lin([(0, lit(IRON, 0.4)), (1, dim(IRON, 0.4))]), 5, dim(IRON, 0.6), 2),
@@ -705,7 +706,7 @@ def items():
     item("g1_lun", odd_wheel)
 
     def long_wrench(s):  # a cross-shaped wrench with long arms
-        shadow(s, 56, 98, 42, 6, 0.45)
+        halo(s, 56, 54, 46, 0.3)
         bar = s.lin([(0, lit(STEEL, 0.45)), (1, dim(STEEL, 0.45))], x1=0, y1=0, x2=1, y2=1)
         s.rect(50, 12, 12, 88, bar, 5, dim(STEEL, 0.6), 1.5)
         s.rect(12, 48, 88, 12, bar, 5, dim(STEEL, 0.6), 1.5)
@@ -715,7 +716,7 @@ def items():
     item("g1_wheelhandle", long_wrench)
 
     def stone_disk(s):
-        s.circle(59, 59, 44, "#000", op=0.35)
+        halo(s, 56, 54, 48)
         s.circle(56, 54, 44, s.lin([(0, "#c8bfae"), (1, "#6d6558")], x1=0, y1=0, x2=1, y2=1), "#4a443b", 3)
         speckle(s, 20, 18, 72, 72, "#a59d8e", 30, 9, 1.6, 0.5)
         s.circle(56, 54, 30, "none", "#5a5347", 3)

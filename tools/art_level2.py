@@ -12,8 +12,8 @@ the arrow buttons' order carved on the arrow box's lid.
 
 import math
 
-from svgkit import (LevelArt, Svg, blocks, box, cylinder, dim, dome, face, floor_tiles, glow, key_picture, lit,
-                    plate, recess, rivet, round_recess, shadow, speckle, wood_grain)
+from svgkit import (LevelArt, Svg, blocks, box, cylinder, dim, dome, face, floor_tiles, glow, halo, key_picture,
+                    lit, plate, recess, rivet, round_recess, shadow, speckle, wood_grain)
 
 LIGHT = 1              # the torch burns at the upper right
 SAND = "#b48f5e"       # the crypt's blocks
@@ -358,7 +358,7 @@ def ball_closeup():
     shadow(s, 512, 470, 200, 24, 0.55)
     finish(s, "ball_bg")
     s = Svg(300, 300, LIGHT)
-    dome(s, 150, 150, 140, "#c9c3ae")
+    dome(s, 150, 150, 136, "#c9c3ae", turns=True)
     speckle(s, 40, 40, 220, 220, "#c9c3ae", 60, 4, 3, 0.3)
     s.path("M40 120 Q150 90 260 120", stroke="#8a8472", sw=3, op=0.6)
     s.path("M45 190 Q150 215 255 190", stroke="#8a8472", sw=3, op=0.6)
@@ -782,7 +782,7 @@ def items():
     item("g2_sj", sj)
 
     def st(s):  # the three-ears handle: a ring with three lugs
-        s.circle(59, 59, 34, "#000", op=0.3)
+        halo(s, 56, 55, 48, 0.4)
         for k in range(3):
             a = math.radians(-90 + 120 * k)
             s.circle(56 + 34 * math.cos(a), 55 + 34 * math.sin(a), 11, s.lin([(0, lit(BRONZE, 0.3)), (1, dim(BRONZE, 0.4))]),
@@ -792,7 +792,7 @@ def items():
 
     def lxg(s):  # the lozenge that fits the stove's socket
         pts = [(56, 14), (90, 55), (56, 96), (22, 55)]
-        s.poly([(x - 3, y + 4) for x, y in pts], "#000", op=0.35)
+        halo(s, 56, 55, 46, 0.4)
         s.poly(pts, s.lin([(0, "#f4d27a"), (1, "#8a5a10")], x1=1, y1=0, x2=0, y2=1), "#5a3a08", 3)
         s.poly([(56, 30), (76, 55), (56, 80), (36, 55)], "#c9902a")
     item("g2_lxg", lxg)

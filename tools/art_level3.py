@@ -15,7 +15,7 @@ for a star's place on the big pan and on the desk.
 import math
 import random
 
-from svgkit import (LevelArt, Svg, ball_fill, box, dim, face, floor_tiles, glow, key, key_picture, lit, plate,
+from svgkit import (LevelArt, Svg, ball_fill, box, dim, face, floor_tiles, glow, halo, key, key_picture, lit, plate,
                     recess, rivet, round_recess, shadow, speckle, wood_grain)
 
 LIGHT = -1             # moonlight from the round window at the upper left
@@ -488,7 +488,7 @@ def bigpan_closeup():
 
 
 def turn_button(s, cx, cy, r):
-    hexagon(s, cx + 3, cy + 5, r, "#000")
+    halo(s, cx, cy, r * 1.12)
     hexagon(s, cx, cy, r, s.lin([(0, lit("#b07a40", 0.3)), (1, dim("#b07a40", 0.4))], x1=0, y1=0, x2=1, y2=1),
             "#4a2a10", 3)
     hexagon(s, cx, cy, r * 0.78, face(s, "#b07a40", 0.12))
@@ -620,7 +620,7 @@ def button(s, shape, glowing):
     if glowing:
         glow(s, 50, 50, 50, 50, "#fff2b0", 0.7)
     if shape == "tri":
-        s.poly([(52, 10), (96, 94), (8, 94)], "#000", op=0.35)
+        halo(s, 50, 60, 48, 0.4)
         s.poly([(50, 6), (94, 90), (6, 90)], s.lin([(0, lit(base, 0.3)), (1, dim(base, 0.35))]), INK, 3)
         s.poly([(50, 30), (74, 78), (26, 78)], face(s, base, 0.1))
     elif shape == "sq":

@@ -147,6 +147,12 @@ def shadow(s, cx, cy, rx, ry, op=0.5):
     s.ellipse(cx, cy, rx, ry, s.rad([(0, "#000", op), (0.6, "#000", op * 0.55), (1, "#000", 0)]))
 
 
+def halo(s, cx, cy, r, op=0.5):
+    """The shadow of a part that turns about its centre: a dark rim all round,
+    so that it stays put however the part is turned."""
+    s.circle(cx, cy, r, s.rad([(0, "#000", op), (0.8, "#000", op * 0.7), (1, "#000", 0)]))
+
+
 def glow(s, cx, cy, rx, ry, col, op=0.5):
     s.ellipse(cx, cy, rx, ry, s.rad([(0, col, op), (0.5, col, op * 0.4), (1, col, 0)]))
 
@@ -234,9 +240,13 @@ def round_recess(s, cx, cy, r, col="#120c08"):
     s.circle(cx, cy, r, "none", "#000", 2, op=0.6)
 
 
-def dome(s, cx, cy, r, col, rim=None):
-    """A round button, knob or ball standing out of its surface."""
-    s.circle(cx - s.light * r * 0.12, cy + r * 0.16, r * 1.04, "#000", op=0.4)
+def dome(s, cx, cy, r, col, rim=None, turns=False):
+    """A round button, knob or ball standing out of its surface; one that
+    turns keeps its shadow all round it."""
+    if turns:
+        halo(s, cx, cy, r * 1.1)
+    else:
+        s.circle(cx - s.light * r * 0.12, cy + r * 0.16, r * 1.04, "#000", op=0.4)
     s.circle(cx, cy, r, ball_fill(s, col))
     if rim:
         s.circle(cx, cy, r, "none", rim, max(1.5, r * 0.07))
@@ -260,10 +270,10 @@ def wheel_disc(s, cx, cy, r, col, spokes=0, teeth=0, hub="#2a2320"):
             a = math.pi * k / teeth
             rr = r * (1.0 if k % 2 == 0 else 0.88)
             pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        s.poly([(x - s.light * 3, y + 5) for x, y in pts], "#000", op=0.35)
+        halo(s, cx, cy, r * 1.1, 0.45)
         s.poly(pts, s.lin([(0, lit(col, 0.3)), (1, dim(col, 0.35))], x1=0, y1=0, x2=1, y2=1), dim(col, 0.6), 2)
     else:
-        s.circle(cx - s.light * 3, cy + 5, r, "#000", op=0.35)
+        halo(s, cx, cy, r * 1.1, 0.45)
         s.circle(cx, cy, r, s.lin([(0, lit(col, 0.3)), (1, dim(col, 0.35))], x1=0, y1=0, x2=1, y2=1), dim(col, 0.6), 2)
     s.circle(cx, cy, r * 0.78, "none", dim(col, 0.3), max(2, r * 0.05))
     for k in range(spokes):
