@@ -535,17 +535,27 @@ def taibox_closeups():
 
 
 def under_closeup():
+    """Looking down the hole in the second plinth: a shaft of stone courses
+    growing darker with depth, the moonlight on its upper rim."""
     s = new()
-    s.rect(0, 0, s.w, s.h, "#0e0b0a")
-    for k, r in enumerate((300, 250, 200, 150)):
-        s.circle(512, 330, r, mix_dark(k))
-    speckle(s, 212, 60, 600, 540, "#3a3028", 200, 7, 4, 0.3)
-    glow(s, 480, 260, 340, 280, MOON, 0.12)
-    finish(s, "under_bg", 0.6)
-
-
-def mix_dark(k):
-    return ["#2a2420", "#221c18", "#1a1512", "#120e0c"][k]
+    s.rect(0, 0, s.w, s.h, face(s, STONE, 0.2))
+    speckle(s, 0, 0, s.w, s.h, STONE, 400, 7, 4, 0.3)
+    cx, cy = 512, 330
+    radii = [300, 255, 215, 180, 150, 124]
+    s.circle(cx, cy, radii[0] + 12, s.lin([(0, lit(STONE, 0.35)), (1, dim(STONE, 0.4))], x1=0, y1=0, x2=1, y2=1))
+    for k, (r0, r1) in enumerate(zip(radii, radii[1:])):
+        col = dim(STONE, 0.35 + k * 0.12)
+        s.circle(cx, cy, r0, col)
+        for j in range(14):
+            a = math.radians(j * 360 / 14 + (k % 2) * 360 / 28)
+            s.line(cx + r1 * math.cos(a), cy + r1 * math.sin(a), cx + r0 * math.cos(a), cy + r0 * math.sin(a),
+                   dim(col, 0.45), 2)
+        s.circle(cx, cy, r1, "none", dim(col, 0.5), 2)
+    s.circle(cx, cy, radii[-1], s.rad([(0, "#1a1612"), (1, "#0a0806")]))
+    speckle(s, cx - 110, cy - 110, 220, 220, "#2a2420", 60, 9, 3, 0.4)
+    glow(s, cx - 150, cy - 150, 260, 200, MOON, 0.18)
+    s.rect(0, 0, s.w, s.h, s.rad([(0, "#000", 0), (0.6, "#000", 0.25), (1, "#000", 0.6)], cx=0.5, cy=0.52, r=0.6))
+    finish(s, "under_bg")
 
 
 def wbox_closeup():
