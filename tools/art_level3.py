@@ -534,26 +534,29 @@ def taibox_closeups():
         finish(s, name)
 
 
-def under_closeup():
-    """Looking down the hole in the second plinth: a shaft of stone courses
-    growing darker with depth, the moonlight on its upper rim."""
-    s = new()
-    s.rect(0, 0, s.w, s.h, face(s, STONE, 0.2))
-    speckle(s, 0, 0, s.w, s.h, STONE, 400, 7, 4, 0.3)
-    cx, cy = 512, 330
-    radii = [300, 255, 215, 180, 150, 124]
-    s.circle(cx, cy, radii[0] + 12, s.lin([(0, lit(STONE, 0.35)), (1, dim(STONE, 0.4))], x1=0, y1=0, x2=1, y2=1))
+def shaft(s, cx, cy, r):
+    """A hole going down through stone: courses of blocks growing darker with
+    depth, the moonlight on the upper rim."""
+    radii = [r * f for f in (1, 0.85, 0.72, 0.6, 0.5, 0.41)]
+    s.circle(cx, cy, r + r * 0.04, s.lin([(0, lit(STONE, 0.35)), (1, dim(STONE, 0.4))], x1=0, y1=0, x2=1, y2=1))
     for k, (r0, r1) in enumerate(zip(radii, radii[1:])):
         col = dim(STONE, 0.35 + k * 0.12)
         s.circle(cx, cy, r0, col)
         for j in range(14):
             a = math.radians(j * 360 / 14 + (k % 2) * 360 / 28)
             s.line(cx + r1 * math.cos(a), cy + r1 * math.sin(a), cx + r0 * math.cos(a), cy + r0 * math.sin(a),
-                   dim(col, 0.45), 2)
-        s.circle(cx, cy, r1, "none", dim(col, 0.5), 2)
+                   dim(col, 0.45), max(1, r / 150))
+        s.circle(cx, cy, r1, "none", dim(col, 0.5), max(1, r / 150))
     s.circle(cx, cy, radii[-1], s.rad([(0, "#1a1612"), (1, "#0a0806")]))
-    speckle(s, cx - 110, cy - 110, 220, 220, "#2a2420", 60, 9, 3, 0.4)
-    glow(s, cx - 150, cy - 150, 260, 200, MOON, 0.18)
+    speckle(s, cx - radii[-1] * 0.9, cy - radii[-1] * 0.9, radii[-1] * 1.8, radii[-1] * 1.8, "#2a2420", 60, 9, 3, 0.4)
+    glow(s, cx - r / 2, cy - r / 2, r * 0.9, r * 0.7, MOON, 0.18)
+
+
+def under_closeup():
+    s = new()
+    s.rect(0, 0, s.w, s.h, face(s, STONE, 0.2))
+    speckle(s, 0, 0, s.w, s.h, STONE, 400, 7, 4, 0.3)
+    shaft(s, 512, 330, 300)
     s.rect(0, 0, s.w, s.h, s.rad([(0, "#000", 0), (0.6, "#000", 0.25), (1, "#000", 0.6)], cx=0.5, cy=0.52, r=0.6))
     finish(s, "under_bg")
 
@@ -656,8 +659,7 @@ def clue_closeups():
     s = new()
     wall_close(s, 54)
     stone_panel(s, 262, 100, 500, 440, STONE)
-    for k, r in enumerate((150, 130, 110)):
-        s.circle(512, 330, r, ["#2a2420", "#1a1512", "#0e0b0a"][k])
+    shaft(s, 512, 330, 150)
     finish(s, "t2_bg")
     s = new()
     wall_close(s, 55)
