@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #include "core/MainGame.h"
 #include "core/Scene.h"
 #include "runtime/App.h"
@@ -61,8 +61,9 @@ TEST(Overlays, HintsArrowsAndBannerStayClearOfTheCornerButtonsAndTheBar) {
     for (auto [w, h] : {std::pair{1136, 640}, std::pair{1024, 768}}) {
         for (const Level& lv : levels) {
             rt::headless::HeadlessPlatform platform;
+            game::LevelCatalog catalog;  // outlives the app built on it
             rt::ClassRegistry registry;
-            game::registerGameClasses(registry);
+            game::registerGame(registry, catalog);
             rt::App app(platform, gameContent(), registry);
             app.start();
             app.resize(w, h);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/GameClasses.h"
+#include "levels/Levels.h"
 #include "core/ItemsBar.h"
 #include "core/MainGame.h"
 #include "core/Viewmc.h"
@@ -18,8 +18,9 @@ namespace {
 TEST(ViewerContent, AnItemFrameShowsItsPictureOrItsViewNeverBoth) {
     auto content = std::make_shared<const rt::Content>(rt::ContentLoader::load(ASSETS_DIR "/game.json"));
     rt::headless::HeadlessPlatform platform;
+    game::LevelCatalog catalog;  // outlives the app built on it
     rt::ClassRegistry registry;
-    game::registerGameClasses(registry);
+    game::registerGame(registry, catalog);
     rt::App app(platform, content, registry);
     app.start();
     game::MainGame* root = game::MainGame::of(app.stage());
