@@ -12,8 +12,9 @@ public:
     static void rest(const rt::Owner& owner, rt::MovieClip* button);
     // Plays the button's press once, from frame 2 back to its rest on frame 1.
     static void playOnce(rt::MovieClip* button);
-    // Drawn additively and deaf to taps for `ms`, then back as it was.
-    static void light(rt::Container& view, const std::string& button, double ms);
+    // Drawn in `mode` (additively unless told) and deaf to taps for `ms`, then back as it was.
+    static void light(rt::Container& view, const std::string& button, double ms,
+                      rt::BlendMode mode = rt::BlendMode::Add);
     // Opaque for `ms`, then transparent again (hidden spots that still take taps).
     static void flash(rt::Container& view, const std::string& spot, double ms);
 };
