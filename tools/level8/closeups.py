@@ -114,6 +114,15 @@ def l1_bg(ready=False, opened=False):
     if ready:
         svg.line(512, 60, 512, 96, IRON[2], 5)
         weight_shape(svg, 512, 130, 34)
+    if not ready:
+        # before the weight hangs, the buttons and the balls sit still in the art
+        for bx, right in ((320, False), (704, True)):
+            svg.circle(bx, 468, 62, svg.linear([(0, IRON[0]), (1, IRON[2])]), "#1b1e20", 3)
+            svg.circle(bx, 464, 50, svg.radial([(0, BRASS[0]), (0.7, BRASS[1]), (1, BRASS[2])], 0.35, 0.3, 0.8),
+                       BRASS[2], 3)
+            svg.path(arrow_path(bx, 464, 62, right), INK)
+        sphere(svg, 440, 250, 26, BRASS)
+        sphere(svg, 584, 250, 26, BRASS)
     # the shutter in the middle
     if opened:
         svg.rect(442, 300, 140, 130, "#0d0f10", 8, "#000000", 3)
@@ -202,8 +211,8 @@ def disc(r=DISC_R):
 
 # ---- r2-pan: the symbol pan ----
 
-PAN = (512, 250, 190)
-PAN_BUTTONS = [(212 + k * 120, 540) for k in range(6)]
+PAN = (512, 232, 180)
+PAN_BUTTONS = [(212 + k * 120, 492) for k in range(6)]
 
 
 def pan_bg():
@@ -217,7 +226,7 @@ def pan_bg():
     svg.path(f"M{cx} {cy - r}A{r} {r} 0 0 1 {cx} {cy + r}Z", "#1a140c", "#000000", 3)
     svg.circle(cx, cy, 46, svg.radial([(0, "#3a3020"), (1, "#120d08")]), BRASS[2], 3)
     # the row of symbol buttons below
-    bevel_panel(svg, 140, 488, 744, 106, IRON, 12)
+    bevel_panel(svg, 140, 440, 744, 104, IRON, 12)
     vignette(svg)
     return svg.text()
 
@@ -317,7 +326,8 @@ def clue_light_xy(x, y):
 
 # ---- r3-w1 / r3-w2: the gauges ----
 
-GAUGE = (512, 270, 190)
+GAUGE = (470, 280, 190)
+GAUGE_SOCKET = (760, 380)   # top left of the piece's socket, 140 x 120
 
 
 def gauge_bg(rim, emblem):
@@ -331,9 +341,9 @@ def gauge_bg(rim, emblem):
         a = math.radians(-90 + 30 * k)
         svg.line(cx + math.cos(a) * r * 0.74, cy + math.sin(a) * r * 0.74, cx + math.cos(a) * r * 0.9,
                  cy + math.sin(a) * r * 0.9, INK, 6 if k % 3 == 0 else 3)
-    # the socket of its piece, below the dial, marked with the piece's emblem
-    bevel_panel(svg, 432, 494, 160, 110, IRON, 12)
-    emblem(svg, 512, 549)
+    # the socket of its piece, beside the dial, marked with the piece's emblem
+    bevel_panel(svg, GAUGE_SOCKET[0], GAUGE_SOCKET[1], 140, 120, IRON, 12)
+    emblem(svg, GAUGE_SOCKET[0] + 70, GAUGE_SOCKET[1] + 60)
     vignette(svg)
     return svg.text()
 
@@ -395,7 +405,7 @@ def zu3_bg():
     svg.shadow(512, 620, 440, 24)
     wood_face(svg, 150, 40, 724, 570, 12)
     bevel_panel(svg, 200, 80, 624, 150, ("#6b5a44", "#2b2118", "#120d08"), 10)
-    bevel_panel(svg, 250, 440, 524, 140, IRON, 12)
+    bevel_panel(svg, 250, 425, 524, 130, IRON, 12)
     svg.rect(330, 260, 364, 150, "#1a120a", 8, WOOD[2], 3)   # the drawer's opening
     vignette(svg)
     return svg.text()
@@ -425,7 +435,7 @@ def frame_bg():
     svg.rect(262, 70, 500, 420, "#1a140c", 4)
     # behind the painting: a panel of five marks
     bevel_panel(svg, 292, 170, 440, 140, BONE, 10)
-    svg.rect(452, 512, 120, 60, "#1a140c", 8)   # the slot for the piece
+    svg.rect(452, 490, 120, 56, "#1a140c", 8)   # the slot for the piece
     vignette(svg)
     return svg.text()
 
@@ -555,6 +565,6 @@ def gui_bottom_bg():
 
 
 def painted_arrow(right):
-    svg = Svg(110, 70)
-    svg.path(arrow_path(55, 35, 100, right), "#f4efe2", "#c9bfa3", 3)
+    svg = Svg(84, 56)
+    svg.path(arrow_path(42, 28, 76, right), "#f4efe2", "#c9bfa3", 3)
     return svg.text()

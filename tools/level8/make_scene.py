@@ -247,8 +247,8 @@ def room3():
         n = cls[-1]
         view(cls, 16, {"ready": 2}, [
             pic(f"gauge{n}_bg", cu.gauge_bg(rim, lambda s, x, y, e=emblem: e(s, x, y, 36)), W, H),
-            hot("area", 432, 494, 160, 110, frames=1),
-            item_pic(piece, 462, 499, 100, frames=[2, 16]),
+            hot("area", *cu.GAUGE_SOCKET, 140, 120, frames=1),
+            item_pic(piece, cu.GAUGE_SOCKET[0] + 20, cu.GAUGE_SOCKET[1] + 10, 100, frames=[2, 16]),
             placed("needle", "l8_needle", cx, cy, mouseChildren=False),
             pic(f"gauge{n}_cover", cu.gauge_cover(rim), 2 * r + 20, 2 * r + 20, cx - r - 10, cy - r - 10,
                 frames=[1, 15], keys=[{"frame": 2, "y": cy - r - 10, "alpha": 1},
@@ -274,7 +274,7 @@ def room3():
         pic("zu3_drawer", cu.drawer(), 364, 150, 330, 260,
             keys=[{"frame": 2, "alpha": 1, "y": 260}, {"frame": 19, "alpha": 0, "y": 300}], frames=[1, 19]),
         *[placed(f"n{i}", "l8_symtile", 212 + (i - 1) * 102, 105, mouseChildren=False) for i in range(1, 7)],
-        *[placed(f"btn_{m}", f"l8_numbtn_{m}", 330 + (m - 1) * 120, 510, mouseChildren=False) for m in range(1, 5)],
+        *[placed(f"btn_{m}", f"l8_numbtn_{m}", 330 + (m - 1) * 120, 490, mouseChildren=False) for m in range(1, 5)],
     ])
 
 
@@ -289,8 +289,8 @@ def room4():
         item_pic("g8_lf", 462, 340, 100, frames=[14, 20]),
         pic("painting", cu.painting(), 500, 420, 262, 70,
             keys=[{"frame": 13, "scaleY": 1}, {"frame": 20, "scaleY": 0.02}]),
-        hot("area", 452, 506, 120, 72, frames=1),
-        item_pic("g8_ff", 472, 498, 80, frames=[12, 20], name_override="area_press"),
+        hot("area", 452, 490, 120, 56, frames=1),
+        item_pic("g8_ff", 480, 482, 64, frames=[12, 20], name_override="area_press"),
     ])
 
     faces = [pic(f"top_{k + 1}", cu.top_face(k), 220, 200, frames=k + 1) for k in range(4)]
@@ -327,13 +327,13 @@ def room4():
         pic("gui_piece", items.item(items.s_piece), 90, 90, 780, 260, frames=2),
     ])
 
-    clip("l8_arrow", [pic("arrow_right", cu.painted_arrow(True), 110, 70, -55, -35, frames=1),
-                      pic("arrow_left", cu.painted_arrow(False), 110, 70, -55, -35, frames=2)], 2,
+    clip("l8_arrow", [pic("arrow_right", cu.painted_arrow(True), 84, 56, -42, -28, frames=1),
+                      pic("arrow_left", cu.painted_arrow(False), 84, 56, -42, -28, frames=2)], 2,
          labels={"right": 1, "left": 2})
     view("g8_r4_gui_bottom", 1, None, [
         pic("gui_bottom_bg", cu.gui_bottom_bg(), W, H),
         *[placed(f"n{k}", "l8_arrow", 152 + (k - 1) * 103, 300, alpha=0.6, mouseChildren=False,
-                 pose={"rotationX": 48}) for k in range(1, 9)],
+                 pose={"rotationX": 35}) for k in range(1, 9)],
         item_pic("g8_chisel", 452, 420, 120),
     ])
 

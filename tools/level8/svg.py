@@ -198,8 +198,9 @@ def symbol_path(m, cx, cy, r):
                   f"L{cx + math.cos(a) * r * 0.95:.1f} {cy + math.sin(a) * r * 0.95:.1f}")
         return d, True
     if m == 2:
-        return (f"M{cx + r * 0.2:.1f} {cy - r * 0.9:.1f}A{r * 0.9:.1f} {r * 0.9:.1f} 0 1 0 {cx + r * 0.2:.1f} "
-                f"{cy + r * 0.9:.1f}A{r * 0.7:.1f} {r * 0.7:.1f} 0 1 1 {cx + r * 0.2:.1f} {cy - r * 0.9:.1f}Z"), False
+        # a crescent: the outer half circle and a flatter inner curve back
+        return (f"M{cx:.1f} {cy - r:.1f}A{r:.1f} {r:.1f} 0 0 0 {cx:.1f} {cy + r:.1f}"
+                f"A{r * 1.25:.1f} {r * 1.25:.1f} 0 0 1 {cx:.1f} {cy - r:.1f}Z"), False
     if m == 3:
         pts = []
         for k in range(10):
