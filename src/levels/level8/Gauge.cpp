@@ -5,8 +5,8 @@
 
 namespace game::level8 {
 
-Gauge::Gauge(const rt::ClipInit& init, Setup setup) : View(init), setup_(std::move(setup)) {
-    gotoAndStop(1);
+Gauge::Gauge(const rt::ClipInit& init, Setup setup)
+    : PieceCloseUp(init, setup.piece, setup.missingKey, "openlock"), setup_(std::move(setup)) {
     addFrameScript(kOpenFrame, *this, [this] {
         rt::DisplayObject* needle = child("needle");
         int present = needle ? wholeDegrees(needle->rotation) : 0;
@@ -15,22 +15,11 @@ Gauge::Gauge(const rt::ClipInit& init, Setup setup) : View(init), setup_(std::mo
         showAngle();
         stop();
     });
-    onState("wait", [this] {
-        if (used(setup_.piece)) setState("ready");
-    });
-    onState("ready", [this] { gotoAndStop("ready"); });
-    onState("open", [this] {
-        if (opened_) return;
-        opened_ = true;
-        sound("openlock");
-        play();
-    });
-    setState("wait");
-    hookTaps();
+    begin();
 }
 
 rt::Needs Gauge::needsOf(const Setup& s) {
-    return rt::Needs().child("area").child(s.piece).child("needle").label("ready").atLeast(kOpenFrame);
+    return PieceCloseUp::needsOf().child(s.piece).child("needle").atLeast(kOpenFrame);
 }
 
 void Gauge::showAngle() {
@@ -38,11 +27,8 @@ void Gauge::showAngle() {
 }
 
 void Gauge::onTap(const std::string& name, rt::Event&) {
-    if (name == "area" && inState({"wait"})) {
-        if (!selected(setup_.piece)) return say(setup_.missingKey);
-        setState("ready");
-        bar()->useItem(setup_.piece);
-    } else if (name == setup_.piece) {
+    if (placeAt(name)) return;
+    if (name == setup_.piece) {
         setState("open");
     } else if (name == "needle" && needleLive_) {
         angle_ = normalDegrees(angle_ + kStep);

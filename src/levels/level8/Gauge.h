@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "core/View.h"
+#include "PieceCloseUp.h"
 
 namespace game::level8 {
 
 // A gauge close-up: its piece placed and tapped opens it (again on every
 // visit), and from the open frame on its needle turns 30 degrees a tap. The
 // angle is kept for the run, in whole degrees, for room 3 to read.
-class Gauge : public View {
+class Gauge : public PieceCloseUp {
 public:
     struct Setup {
         std::string piece;       // the item placed, and its picture's name
@@ -28,7 +28,6 @@ private:
     Setup setup_;
     int angle_ = 0;
     bool needleLive_ = false;  // the open frame was reached this visit
-    bool opened_ = false;
 };
 
 }  // namespace game::level8

@@ -9,27 +9,16 @@ constexpr int kClues = 5;
 constexpr int kChecks[] = {14, 16, 18};  // frames of the opening that show what it holds
 }  // namespace
 
-g8_r4_frame::g8_r4_frame(const rt::ClipInit& init) : View(init) {
-    gotoAndStop(1);
+g8_r4_frame::g8_r4_frame(const rt::ClipInit& init) : PieceCloseUp(init, "g8_ff", "g8_r4_frame_01") {
     if (_r) resultData = Level8Codes::frameNumbers(*_r);
     for (int f : kChecks) addFrameScript(f, *this, [this] { check(); });
     addFrameScript(totalFrames(), *this, [this] { stop(); });
-    onState("wait", [this] {
-        if (used("g8_ff")) setState("ready");
-    });
-    onState("ready", [this] { gotoAndStop("ready"); });
-    onState("open", [this] {
-        if (opened_) return;
-        opened_ = true;
-        play();
-    });
-    setState("wait");
-    hookTaps();
+    begin();
 }
 
 rt::Needs g8_r4_frame::needs() {
-    rt::Needs n;
-    n.child("area").child("area_press").child("g8_lf").label("ready").atLeast(kChecks[2] + 1);
+    rt::Needs n = needsOf();
+    n.child("area_press").child("g8_lf").atLeast(kChecks[2] + 1);
     for (int k = 1; k <= kClues; ++k) n.child("n" + std::to_string(k));
     return n;
 }
@@ -42,9 +31,8 @@ void g8_r4_frame::check() {
 }
 
 void g8_r4_frame::onTap(const std::string& name, rt::Event&) {
-    if (name == "area" && inState({"wait"})) {
-        if (useSelected("g8_ff", {}, "g8_r4_frame_01")) setState("ready");
-    } else if (name == "area_press" && inState({"ready"})) {
+    if (placeAt(name)) return;
+    if (name == "area_press" && inState({"ready"})) {
         setState("open");
     } else if (name == "g8_lf") {
         pick("g8_lf", "g8_r4_frame_02");
