@@ -117,10 +117,7 @@ def l1_bg(ready=False, opened=False):
     if not ready:
         # before the weight hangs, the buttons and the balls sit still in the art
         for bx, right in ((320, False), (704, True)):
-            svg.circle(bx, 468, 62, svg.linear([(0, IRON[0]), (1, IRON[2])]), "#1b1e20", 3)
-            svg.circle(bx, 464, 50, svg.radial([(0, BRASS[0]), (0.7, BRASS[1]), (1, BRASS[2])], 0.35, 0.3, 0.8),
-                       BRASS[2], 3)
-            svg.path(arrow_path(bx, 464, 62, right), INK)
+            button_face(svg, bx, 468, right)
         sphere(svg, 440, 250, 26, BRASS)
         sphere(svg, 584, 250, 26, BRASS)
     # the shutter in the middle
@@ -142,12 +139,17 @@ def ball():
     return svg.text()
 
 
+def button_face(svg, cx, cy, right):
+    """A brass push button in its iron ring, an arrow cut into it."""
+    svg.shadow(cx + 4, cy + 52, 62, 12)
+    svg.circle(cx, cy, 62, svg.linear([(0, IRON[0]), (1, IRON[2])]), "#1b1e20", 3)
+    svg.circle(cx, cy - 4, 50, svg.radial([(0, BRASS[0]), (0.7, BRASS[1]), (1, BRASS[2])], 0.35, 0.3, 0.8), BRASS[2], 3)
+    svg.path(arrow_path(cx, cy - 4, 62, right), INK)
+
+
 def push_button(right):
     svg = Svg(140, 140)
-    svg.shadow(74, 122, 62, 12)
-    svg.circle(70, 70, 62, svg.linear([(0, IRON[0]), (1, IRON[2])]), "#1b1e20", 3)
-    svg.circle(70, 66, 50, svg.radial([(0, BRASS[0]), (0.7, BRASS[1]), (1, BRASS[2])], 0.35, 0.3, 0.8), BRASS[2], 3)
-    svg.path(arrow_path(70, 66, 62, right), INK)
+    button_face(svg, 70, 70, right)
     return svg.text()
 
 

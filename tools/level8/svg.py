@@ -29,21 +29,19 @@ class Svg:
         return f"{kind}{self._ids}"
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        gid = self._id("l")
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        fmt = (lambda v: f"{v:.1f}") if user else (lambda v: f"{v * 100:.0f}%")
-        s = "".join(stop(o, c, a) for o, c, a in norm_stops(stops))
-        self.defs.append(f'<linearGradient id="{gid}" x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" '
-                         f'y2="{fmt(y2)}"{units}>{s}</linearGradient>')
-        return f"url(#{gid})"
+        return self._gradient("linearGradient", "l", {"x1": x1, "y1": y1, "x2": x2, "y2": y2}, stops, user)
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5, user=False):
-        gid = self._id("r")
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        return self._gradient("radialGradient", "r", {"cx": cx, "cy": cy, "r": r}, stops, user)
+
+    def _gradient(self, tag, kind, where, stops, user):
+        """A gradient in the picture's units (user) or in fractions of the shape's box."""
+        gid = self._id(kind)
         fmt = (lambda v: f"{v:.1f}") if user else (lambda v: f"{v * 100:.0f}%")
+        attrs = "".join(f' {k}="{fmt(v)}"' for k, v in where.items())
+        units = ' gradientUnits="userSpaceOnUse"' if user else ""
         s = "".join(stop(o, c, a) for o, c, a in norm_stops(stops))
-        self.defs.append(f'<radialGradient id="{gid}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"{units}>'
-                         f'{s}</radialGradient>')
+        self.defs.append(f'<{tag} id="{gid}"{attrs}{units}>{s}</{tag}>')
         return f"url(#{gid})"
 
     def add(self, element):
