@@ -4,7 +4,7 @@ the item pictures. Each function returns the SVG text of one picture."""
 import math
 import random
 
-from svg import (BONE, BRASS, GLOW, INK, IRON, STONE, WOOD, Svg, arrow_path, bevel_panel, block, draw_number,
+from svg import (mix, BONE, BRASS, GLOW, INK, IRON, STONE, WOOD, Svg, arrow_path, bevel_panel, block, draw_number,
                  draw_symbol, pips, screw, sphere)
 
 W, H = 1024, 640
@@ -36,12 +36,6 @@ def stones(svg, x0, y0, x1, y1, rows, seed, tint=STONE, width=110):
                 svg.line(bx + 3, y + 3, bx + bw - 3, y + 3, "#ffffff", 1.2, 0.18)
                 svg.line(bx + 3, y + h - 3, bx + bw - 3, y + h - 3, "#000000", 1.5, 0.3)
             x += w
-
-
-def mix(a, b, t):
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
 
 
 BACK = (120, 70, 904, 440)   # the back wall of every room
@@ -116,7 +110,7 @@ def wood_face(svg, x, y, w, h, rx=6, grain=True, colours=WOOD):
 
 # ---- room 1 ----
 
-def r1_room(open_door=False):
+def r1_room(lit, open_door=False):
     svg = Svg(W, H)
     room_shell(svg, 11)
     lamp(svg, 260, 120)
@@ -138,11 +132,11 @@ def r1_room(open_door=False):
         svg.circle(580, 300, 14, BRASS[1], BRASS[2], 3)
         svg.rect(576, 300, 8, 22, INK)
     svg.shadow(512, 446, 140, 10, 0.3)
-    # the carved plaque over the door
-    svg.rect(446, 84, 132, 48, svg.linear([(0, BONE[1]), (1, BONE[2])]), 4, "#5a5446", 3)
-    for c in range(4):
-        for r in range(2):
-            svg.rect(458 + c * 28, 92 + r * 18, 20, 14, "#6f6856", 2)
+    # the carved plaque over the door, seen small: its 4 x 4 cells, the gilded ones bright
+    svg.rect(480, 78, 64, 60, svg.linear([(0, BONE[0]), (1, BONE[2])]), 4, "#5a5446", 2)
+    for k in range(1, 17):
+        c, r = (k - 1) % 4, (k - 1) // 4
+        svg.rect(486 + c * 13.5, 84 + r * 12.5, 11, 10, BRASS[1] if k in lit else "#8b846f", 1.5)
     # the tile rack on the left
     svg.shadow(240, 432, 110, 14)
     block(svg, 150, 180, 180, 250, 26, WOOD, 5, shadow=False)
@@ -192,18 +186,19 @@ def r2_room():
     svg = Svg(W, H)
     room_shell(svg, 23)
     lamp(svg, 360, 100)
-    # the scratched wall stones on the left of the back wall
-    svg.rect(150, 110, 180, 150, svg.linear([(0, BONE[1]), (1, BONE[2])]), 6, "#5a5446", 3)
-    for k in range(8):
-        svg.circle(170 + (k * 37) % 150, 130 + (k * 53) % 110, 6, "#6f6856")
+    # the slab with the numbered dots, seen small
+    svg.shadow(246, 268, 96, 10, 0.3)
+    svg.rect(150, 110, 180, 150, svg.linear([(0, BONE[0]), (1, BONE[2])]), 6, "#5a5446", 3)
+    pts = [(162 + x * 0.16, 112 + y * 0.2) for x, y in LIGHT_SPOTS]
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+        svg.line(ax, ay, bx, by, "#8b846f", 1.5)
+    for x, y in pts:
+        svg.circle(x, y, 5, BRASS[1], BRASS[2], 1)
     # the pan on the back wall
     svg.circle(530, 220, 104, svg.radial([(0, "#000000", 0.4), (1, "#000000", 0)]))
     svg.circle(530, 215, 96, svg.radial([(0, BRASS[0]), (0.7, BRASS[1]), (1, BRASS[2])], 0.35, 0.3, 0.8), BRASS[2], 4)
     svg.path("M530 119L530 311", None, BRASS[2], 3)
     svg.path("M530 125A90 90 0 0 1 530 305Z", "#2c2418", None, 0, 0.85)
-    for k in range(6):
-        a = math.radians(200 + k * 28)
-        draw_symbol(svg, k + 1, 530 + 60 * math.cos(a), 215 + 60 * math.sin(a), 11, BRASS[2])
     # the runner device on the right
     svg.rect(690, 250, 180, 120, svg.linear([(0, IRON[0]), (1, IRON[2])]), 8, "#1b1e20", 4)
     svg.rect(704, 272, 152, 22, "#15181a", 6)
@@ -318,10 +313,9 @@ def r4_room():
     block(svg, 124, 300, 276, 290, 28, WOOD, 6, shadow=False)
     wood_face(svg, 146, 322, 232, 156, 4)
     svg.rect(330, 390, 30, 14, IRON[1], 3)
-    svg.rect(146, 496, 232, 80, "#2b2118", 4)
-    for k in range(8):
-        x = 160 + k * 27
-        svg.path(arrow_path(x + 10, 538, 20, k % 2 == 0), "#5a4a36", None, 0, 0.7)
+    # the bottom shelf, too dark from here to read what is painted on it
+    svg.rect(146, 496, 232, 80, svg.linear([(0, "#120c07"), (1, "#3a2616")]), 4)
+    svg.rect(146, 560, 232, 16, WOOD[1], 2)
     # the tall cabinet with its turning top and its base
     svg.shadow(758, 598, 130, 16)
     block(svg, 640, 230, 220, 240, 26, WOOD, 6, shadow=False)

@@ -393,9 +393,12 @@ def light_lit():
 
 
 def hatch_open():
-    svg = Svg(200, 150)
-    svg.rect(4, 4, 192, 142, "#0b0d0e", 10, "#000000", 3)
-    svg.poly([(4, 4), (196, 4), (176, -40 + 44), (24, 4)], IRON[1])
+    """A small hatch in the box, its lid swung down."""
+    svg = Svg(200, 190)
+    svg.rect(4, 4, 192, 130, svg.linear([(0, "#050606"), (1, "#1e2224")]), 10, "#000000", 3)
+    svg.rect(4, 4, 192, 14, "#000000", 8, opacity=0.5)
+    svg.poly([(4, 134), (196, 134), (206, 182), (-6, 182)], svg.linear([(0, IRON[0]), (1, IRON[2])]), "#1b1e20", 2)
+    svg.circle(100, 160, 6, BRASS[1], BRASS[2], 1)
     return svg.text()
 
 
@@ -528,16 +531,21 @@ def round_button():
 
 # ---- r4-gui: the sliding door ----
 
+GUI_DOOR = (340, 150)       # the sliding door's top left, shut; it slides 200 to the left
+GUI_SOCKET = (790, 250)
+
+
 def gui_bg():
     svg = Svg(W, H)
     closeup_wall(svg, 95)
     svg.shadow(512, 620, 440, 24)
     block(svg, 130, 80, 764, 520, 40, WOOD, 12, shadow=False)
-    svg.rect(300, 150, 440, 330, "#1a120a", 8)     # the compartment behind the door
-    svg.rect(300, 440, 440, 14, WOOD[2])
-    svg.rect(290, 140, 460, 10, IRON[1])            # the door's rail
-    svg.rect(290, 480, 460, 10, IRON[1])
-    bevel_panel(svg, 780, 250, 90, 110, IRON, 10)   # the socket for the piece
+    # the compartment behind the door, lit a little from the open side
+    svg.rect(GUI_DOOR[0], 150, 440, 330, svg.linear([(0, "#0d0805"), (1, "#2a1a0e")], 0, 0, 1, 0), 8)
+    svg.rect(GUI_DOOR[0], 440, 440, 14, WOOD[2])
+    svg.rect(GUI_DOOR[0] - 200, 140, 650, 10, IRON[1], 3, IRON[2], 1)   # the door's rails
+    svg.rect(GUI_DOOR[0] - 200, 480, 650, 10, IRON[1], 3, IRON[2], 1)
+    bevel_panel(svg, GUI_SOCKET[0], GUI_SOCKET[1], 80, 100, IRON, 10)   # the socket for the piece
     vignette(svg)
     return svg.text()
 

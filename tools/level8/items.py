@@ -10,9 +10,12 @@ IW, IH = 112.3, 112.6
 
 
 def item(draw):
+    """An item drawn in the 112 box, then set in a little so it keeps a margin in the slot."""
+    inner = Svg(IW, IH)
+    inner.shadow(56, 96, 40, 7, 0.3)
+    draw(inner)
     svg = Svg(IW, IH)
-    svg.shadow(56, 96, 40, 7, 0.3)
-    draw(svg)
+    svg.add(f'<g transform="translate({IW * 0.07:.2f} {IH * 0.06:.2f}) scale(0.86)">{strip(inner.text(), "i")}</g>')
     return svg.text()
 
 
@@ -102,7 +105,7 @@ def disc_item(svg):
 
 
 def pan_part(svg):
-    svg.add(f'<g transform="translate(34 8) scale({92 / 386:.4f})">{strip(pan_right())}</g>')
+    svg.add(f'<g transform="translate(30 2) scale({104 / 366:.4f})">{strip(pan_right())}</g>')
 
 
 def strip(svg_text, prefix="n"):

@@ -99,8 +99,8 @@ def press_keys(n=6, low=0.9):
 
 def rooms():
     view("g8_r1", 2, {"open": 2}, [
-        pic("r1_room", art.r1_room(), W, H, frames=1),
-        pic("r1_room_open", art.r1_room(True), W, H, frames=2),
+        pic("r1_room", art.r1_room(TILES_LIT), W, H, frames=1),
+        pic("r1_room_open", art.r1_room(TILES_LIT, True), W, H, frames=2),
         hot("area", 416, 156, 192, 288, frames=1),
         hot("doorop", 416, 156, 192, 288, frames=2),
         placed("g8_weight", clip("l8_r1_weight", [pic("r1_weight", art.r1_weight_small(), 60, 90)]), 735, 318,
@@ -260,8 +260,8 @@ def room3():
     view("g8_r3_wb", 2, {"open": 2}, [
         pic("wb_bg", cu.wb_bg(), W, H),
         *lights,
-        pic("wb_hatch", cu.hatch_open(), 200, 150, 150, 462, frames=2),
-        item_pic("g8_yy", 200, 482, 96, frames=2),
+        pic("wb_hatch", cu.hatch_open(), 200, 190, 150, 462, frames=2),
+        item_pic("g8_yy", 200, 472, 100, frames=2),
     ])
 
     clip("l8_symtile", [pic(f"symtile_{m}", cu.symbol_tile(m), 90, 100, frames=m) for m in range(1, 7)], 6)
@@ -320,11 +320,11 @@ def room4():
 
     view("g8_r4_gui", 2, {"ready": 2}, [
         pic("gui_bg", cu.gui_bg(), W, H),
-        item_pic("g8_weight", 590, 320, 120, visible=False),
-        placed("door", clip("l8_slide_door", [pic("slide_door", cu.sliding_door(), 440, 330)]), 300, 150,
+        item_pic("g8_weight", cu.GUI_DOOR[0] + 270, 320, 120, visible=False),
+        placed("door", clip("l8_slide_door", [pic("slide_door", cu.sliding_door(), 440, 330)]), *cu.GUI_DOOR,
                mouseChildren=False),
-        hot("area", 780, 250, 90, 110, frames=1),
-        pic("gui_piece", items.item(items.s_piece), 90, 90, 780, 260, frames=2),
+        hot("area", *cu.GUI_SOCKET, 80, 100, frames=1),
+        pic("gui_piece", items.item(items.s_piece), 80, 80, cu.GUI_SOCKET[0], cu.GUI_SOCKET[1] + 10, frames=2),
     ])
 
     clip("l8_arrow", [pic("arrow_right", cu.painted_arrow(True), 84, 56, -42, -28, frames=1),

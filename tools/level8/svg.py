@@ -135,11 +135,27 @@ def sphere(svg, cx, cy, r, colours):
 
 
 def bevel_panel(svg, x, y, w, h, colours, rx=6, inset=True):
-    """A recessed (or raised) panel: the edge facing the light lit, the other dark."""
+    """A recessed panel (its lit edge at the bottom right), or a raised plate
+    standing off the wall: its thickness on the shaded side, its shadow on
+    the wall, its face lit from the upper left with a bright top edge."""
     light, mid, dark = colours
-    top, bottom = (dark, light) if inset else (light, dark)
-    svg.rect(x - 4, y - 4, w + 8, h + 8, svg.linear([(0, top), (1, bottom)], 0, 0, 1, 1), rx + 3)
-    svg.rect(x, y, w, h, svg.linear([(0, mid), (1, dark if inset else mid)], 0, 0, 0.4, 1), rx)
+    if inset:
+        svg.rect(x - 4, y - 4, w + 8, h + 8, svg.linear([(0, dark), (1, light)], 0, 0, 1, 1), rx + 3)
+        svg.rect(x, y, w, h, svg.linear([(0, "#000000"), (0.25, dark), (1, mid)], 0, 0, 0.4, 1), rx)
+        svg.rect(x, y, w, 10, svg.linear([(0, "#000000", 0.45), (1, "#000000", 0)]), rx)
+        return
+    svg.rect(x + 14, y + 18, w, h, "#000000", rx + 4, opacity=0.35)
+    svg.rect(x + 6, y + 8, w, h, svg.linear([(0, dark), (1, "#0c0c0c")], 0, 0, 1, 1), rx)
+    svg.rect(x, y, w, h, svg.linear([(0, light), (0.3, mid), (1, mix(dark, mid, 0.4))], 0, 0, 0.5, 1), rx, dark, 2)
+    svg.rect(x, y, w, h, svg.radial([(0, "#ffffff", 0.18), (1, "#ffffff", 0)], 0.2, 0.1, 0.7), rx)
+    svg.line(x + rx, y + 2, x + w - rx, y + 2, "#ffffff", 2, 0.35)
+    svg.line(x + 2, y + rx, x + 2, y + h - rx, "#ffffff", 2, 0.2)
+
+
+def mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
 
 
 def screw(svg, cx, cy, r=6):
