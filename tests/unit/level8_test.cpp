@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +19,8 @@
 #include "core/MainGame.h"
 #include "core/Scene.h"
 #include "core/View.h"
+#include "core/Viewmc.h"
+#include "runtime/TextField.h"
 #include "levels/Levels.h"
 #include "levels/level8/Degrees.h"
 #include "runtime/App.h"
@@ -244,6 +247,61 @@ TEST(Level8Clues, AnArrowsFramePointsTheWayOfTheButtonBearingIt) {
     // btn1 enters "left", btn2 "right", and each bears its way's arrow.
     EXPECT_EQ(pictureOn(placement("g8_r1_l1", "btn1")["symbol"], 1), "button_left");
     EXPECT_EQ(pictureOn(placement("g8_r1_l1", "btn2")["symbol"], 1), "button_right");
+}
+
+// Whichever of a lock and its clue comes first draws the code; a lock
+// visited first leaves the clue showing the code it checks.
+TEST(Level8Clues, ALockVisitedFirstDrawsTheCodeItsClueShows) {
+    struct Case {
+        const char* key;
+        const char* lock;
+        std::function<std::string(Level8App&)> readClue;
+    };
+    auto frames = [](Level8App& g, const char* view, int n, auto entry) {
+        std::string out;
+        for (int k = 1; k <= n; ++k) {
+            auto* c = dynamic_cast<rt::MovieClip*>(g.in(view, "n" + std::to_string(k)));
+            out += (k > 1 ? "," : "") + entry(c ? c->currentFrame() : 0);
+        }
+        return out;
+    };
+    auto number = [](int f) { return std::to_string(f); };
+    const Case cases[] = {
+        {"g8.rooms.r1_l1.puz", "r1-l1",
+         [&](Level8App& g) {
+             g.show("r4-gui-bottom");
+             return frames(g, "g8_r4_gui_bottom", 8, [](int f) { return std::string(f == 1 ? "right" : "left"); });
+         }},
+        {"g8.rooms.r3_zu.nums", "r2-pan",
+         [&](Level8App& g) {
+             g.show("r3-zu");
+             return frames(g, "g8_r3_zu", 6, number);
+         }},
+        {"g8.rooms.r4_frame.nums", "r3-zu",
+         [&](Level8App& g) {
+             g.placed("g8_ff");
+             g.show("r4-frame");
+             g.tap(g.in("g8_r4_frame", "area_press"));
+             g.wait(600);
+             return frames(g, "g8_r4_frame", 5, number);
+         }},
+        {"g8.rooms.r4_zudi.number", "r4-zudi",
+         [](Level8App& g) {
+             g.root()->childAs<game::Viewmc>("viewmc")->open("g8_paper");
+             auto* paper = dynamic_cast<rt::Container*>(g.root()->find("g8_paper_v", false));
+             auto* nums = paper ? paper->childAs<rt::TextField>("nums") : nullptr;
+             return nums ? nums->text : std::string("no paper");
+         }},
+    };
+    for (const Case& c : cases) {
+        Level8App g;
+        g.show(c.lock);
+        const json& drawn = g.root()->getData(c.key, nullptr);
+        ASSERT_TRUE(drawn.is_array()) << c.key;
+        std::string code;
+        for (const json& e : drawn) code += (code.empty() ? "" : ",") + (e.is_string() ? e.get<std::string>() : e.dump());
+        EXPECT_EQ(c.readClue(g), code) << c.key;
+    }
 }
 
 TEST(Level8Angles, WholeDegreesLieInTheDisplaysRange) {
