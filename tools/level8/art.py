@@ -247,7 +247,7 @@ def r3_room():
     room_shell(svg, 37)
     lamp(svg, 512, 96)
     for gx, rim in ((360, "#a8412f"), (664, "#2f7f86")):
-        gauge_small(svg, gx, 190, 54, rim, 0)
+        gauge_small(svg, gx, 190, 54, rim, None)   # too far to see the needles from here
     # the plaque between the gauges: the angles they must show
     svg.rect(452, 150, 120, 86, svg.linear([(0, BONE[0]), (1, BONE[2])]), 6, "#5a5446", 3)
     gauge_small(svg, 482, 193, 24, "#a8412f", 180)
@@ -274,8 +274,9 @@ def gauge_small(svg, cx, cy, r, rim, angle):
         a = math.radians(-90 + 30 * k)
         svg.line(cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72, cx + math.cos(a) * r * 0.88,
                  cy + math.sin(a) * r * 0.88, INK, max(1.2, r * 0.05))
-    a = math.radians(angle - 90)
-    svg.line(cx, cy, cx + math.cos(a) * r * 0.7, cy + math.sin(a) * r * 0.7, INK, max(2.5, r * 0.12))
+    if angle is not None:
+        a = math.radians(angle - 90)
+        svg.line(cx, cy, cx + math.cos(a) * r * 0.7, cy + math.sin(a) * r * 0.7, INK, max(2.5, r * 0.12))
     svg.circle(cx, cy, max(2.5, r * 0.1), INK)
 
 
