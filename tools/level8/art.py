@@ -85,10 +85,16 @@ def lamp(svg, x, y):
     svg.rect(x - 16, y - 32, 32, 8, BRASS[1], 2, BRASS[2], 2)
 
 
-def closeup_wall(svg, seed, tint=STONE, rows=5):
-    """The wall behind a close-up: big stones, lit from the upper left."""
+def closeup_wall(svg, seed, tint=STONE, rows=5, floor=None):
+    """The wall behind a close-up: big stones, lit from the upper left; for
+    furniture that stands, the floor boards from `floor` down."""
     svg.rect(0, 0, W, H, tint[2])
     stones(svg, 0, 0, W, H, rows, seed, tint, 230)
+    if floor is not None:
+        svg.rect(0, floor, W, H - floor, svg.linear([(0, "#2e2014"), (1, "#5e412a")]))
+        svg.rect(0, floor - 10, W, 12, svg.linear([(0, "#2a201a"), (1, "#120c08")]))
+        for k in range(-4, 14):
+            svg.line(80 * k + 40, floor, 100 * k - 60 + 40, H, "#22160c", 2, 0.7)
     svg.rect(0, 0, W, H, svg.radial([(0, GLOW, 0.16), (1, GLOW, 0)], 180, 90, 700, user=True))
 
 

@@ -5,7 +5,7 @@ import math
 from art import (LIGHT_SPOTS, TILE_ORIGIN, TILE_SIZE, TILE_STEP, H, W, closeup_wall, gauge_small, vignette,
                  weight_shape, wood_face)
 from svg import (BONE, BRASS, GLOW, INK, IRON, STONE, WOOD, Svg, arrow_path, bevel_panel, block, draw_number,
-                 draw_symbol, pips, screw, sphere)
+                 draw_symbol, pips, round_socket, screw, sphere)
 
 RIM1, RIM2 = "#a8412f", "#2f7f86"   # the two gauges' rims, on the gauges and on their clue
 
@@ -406,7 +406,7 @@ def hatch_open():
 
 def zu3_bg():
     svg = Svg(W, H)
-    closeup_wall(svg, 91)
+    closeup_wall(svg, 91, floor=598)
     svg.shadow(512, 620, 440, 24)
     wood_face(svg, 150, 40, 724, 570, 12)
     bevel_panel(svg, 200, 80, 624, 150, ("#6b5a44", "#2b2118", "#120d08"), 10)
@@ -465,7 +465,7 @@ def mark_tile(m):
 
 def zu4_bg(opened=False):
     svg = Svg(W, H)
-    closeup_wall(svg, 93)
+    closeup_wall(svg, 93, floor=596)
     svg.shadow(512, 630, 420, 22)
     block(svg, 212, 230, 600, 380, 40, WOOD, 10, shadow=False)
     if opened:
@@ -500,11 +500,11 @@ def top_face(k):
 
 def zudi_bg(stage):
     svg = Svg(W, H)
-    closeup_wall(svg, 94)
+    closeup_wall(svg, 94, floor=580)
     svg.shadow(512, 630, 440, 22)
     block(svg, 170, 150, 684, 440, 40, WOOD, 10, shadow=False)
     if stage == "wait":
-        svg.circle(512, 360, 70, "#1a120a", WOOD[2], 4)
+        round_socket(svg, 512, 360, 70)
     else:
         bevel_panel(svg, 232, 200, 560, 200, ("#6b5a44", "#2b2118", "#120d08"), 12)
     if stage == "open":
@@ -537,7 +537,7 @@ GUI_SOCKET = (790, 250)
 
 def gui_bg():
     svg = Svg(W, H)
-    closeup_wall(svg, 95)
+    closeup_wall(svg, 95, floor=590)
     svg.shadow(512, 620, 440, 24)
     block(svg, 130, 80, 764, 520, 40, WOOD, 12, shadow=False)
     # the compartment behind the door, lit a little from the open side

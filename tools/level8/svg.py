@@ -125,6 +125,29 @@ def block(svg, x, y, w, h, depth, colours, rx=4, shadow=True):
     svg.poly([(x + w, y), (x + w + d * 0.55, y - d * 0.45), (x + w + d * 0.55, y + h - d * 0.45), (x + w, y + h)],
              svg.linear([(0, dark), (1, "#1a1410")], 0, 0, 1, 0), dark, 2)
     svg.rect(x, y, w, h, svg.linear([(0, light), (0.35, mid), (1, dark)], 0, 0, 0.3, 1), rx, dark, 3)
+    if colours == WOOD:
+        grain(svg, x, y, w, h, dark)
+    # the front's lit top edge and its soft highlight
+    svg.line(x + rx, y + 2, x + w - rx, y + 2, "#ffffff", 2, 0.3)
+    svg.rect(x, y, w, h, svg.radial([(0, "#ffffff", 0.14), (1, "#ffffff", 0)], 0.15, 0.1, 0.8), rx)
+
+
+def grain(svg, x, y, w, h, colour, step=16):
+    """Wood grain: long, slightly wavy lines across a face."""
+    import random
+    rnd = random.Random(int(x * 13 + y * 7 + w))
+    for k in range(int(h / step)):
+        gy = y + step / 2 + k * step + rnd.uniform(-3, 3)
+        svg.path(f"M{x + 6:.1f} {gy:.1f}Q{x + w * 0.3:.1f} {gy + rnd.uniform(-4, 4):.1f} {x + w * 0.55:.1f} {gy:.1f}"
+                 f"T{x + w - 6:.1f} {gy + rnd.uniform(-3, 3):.1f}", None, colour, 1.2, 0.3)
+
+
+def round_socket(svg, cx, cy, r):
+    """A round hole cut into a face: dark inside, its far rim lit."""
+    svg.circle(cx, cy, r + 6, None, "#ffffff", 3, 0.15)
+    svg.circle(cx, cy, r, svg.radial([(0, "#2a1d12"), (1, "#050302")], 0.55, 0.6, 0.6), "#000000", 3)
+    svg.path(f"M{cx - r * 0.8:.1f} {cy + r * 0.6:.1f}A{r:.1f} {r:.1f} 0 0 0 {cx + r * 0.8:.1f} {cy + r * 0.6:.1f}",
+             None, "#ffffff", 2, 0.25)
 
 
 def sphere(svg, cx, cy, r, colours):
