@@ -29,6 +29,15 @@ def emblem_symbol(svg, cx, cy, s):
 
 
 
+def wooden_front(seed, x, y, w, h, floor=None):
+    """A close-up of a wooden front on the wall, over its shadow."""
+    svg = Svg(W, H)
+    closeup_wall(svg, seed, floor=floor)
+    svg.shadow(x + w / 2 + 8, y + h, w * 0.58, 24)
+    wood_face(svg, x, y, w, h, 12)
+    return svg
+
+
 def tile_cells(answer):
     """The (column, row) of each tile of a set, b1 at (0, 0)."""
     return [((k - 1) % 4, (k - 1) // 4) for k in answer]
@@ -62,10 +71,7 @@ def door_top(answer):
 # ---- r1-guijia: the tile panel ----
 
 def guijia_bg():
-    svg = Svg(W, H)
-    closeup_wall(svg, 82)
-    svg.shadow(520, 600, 420, 24)
-    wood_face(svg, 120, 40, 800, 560, 12)
+    svg = wooden_front(82, 120, 40, 800, 560)
     ox, oy = TILE_ORIGIN
     bevel_panel(svg, ox - 24, oy - 24, 4 * TILE_STEP + 36, 4 * TILE_STEP + 36, ("#6b5a44", "#2b2118", "#120d08"), 10)
     for c in range(4):
@@ -156,10 +162,7 @@ def push_button(right):
 # ---- r1-zu: the room-1 cabinet ----
 
 def zu_bg():
-    svg = Svg(W, H)
-    closeup_wall(svg, 84)
-    svg.shadow(520, 620, 440, 24)
-    wood_face(svg, 160, 50, 704, 560, 12)
+    svg = wooden_front(84, 160, 50, 704, 560)
     svg.rect(200, 90, 624, 480, "#1a120a", 8)
     svg.rect(220, 300, 584, 12, WOOD[2], 2)   # the shelf inside
     vignette(svg)
@@ -405,10 +408,7 @@ def hatch_open():
 # ---- r3-zu: the button lock ----
 
 def zu3_bg():
-    svg = Svg(W, H)
-    closeup_wall(svg, 91, floor=598)
-    svg.shadow(512, 620, 440, 24)
-    wood_face(svg, 150, 40, 724, 570, 12)
+    svg = wooden_front(91, 150, 40, 724, 570, floor=598)
     bevel_panel(svg, 200, 80, 624, 150, ("#6b5a44", "#2b2118", "#120d08"), 10)
     bevel_panel(svg, 250, 425, 524, 130, IRON, 12)
     svg.rect(330, 260, 364, 150, "#1a120a", 8, WOOD[2], 3)   # the drawer's opening
