@@ -38,6 +38,15 @@ def wooden_front(seed, x, y, w, h, floor=None):
     return svg
 
 
+def plate_front(seed, x, y, w, h, tint, colours, rows=5):
+    """A close-up of a metal (or stone) plate standing off the wall."""
+    svg = Svg(W, H)
+    closeup_wall(svg, seed, tint, rows)
+    svg.shadow(x + w / 2, y + h + 10, w * 0.6, 22)
+    bevel_panel(svg, x, y, w, h, colours, 18, inset=False)
+    return svg
+
+
 def tile_cells(answer):
     """The (column, row) of each tile of a set, b1 at (0, 0)."""
     return [((k - 1) % 4, (k - 1) // 4) for k in answer]
@@ -106,10 +115,7 @@ def box_open():
 # ---- r1-l1: the left-right lock ----
 
 def l1_bg(ready=False, opened=False):
-    svg = Svg(W, H)
-    closeup_wall(svg, 83, IRON_TINT)
-    svg.shadow(520, 610, 430, 22)
-    bevel_panel(svg, 130, 40, 764, 560, IRON, 18, inset=False)
+    svg = plate_front(83, 130, 40, 764, 560, IRON_TINT, IRON)
     screw(svg, 160, 70, 8), screw(svg, 864, 70, 8), screw(svg, 160, 570, 8), screw(svg, 864, 570, 8)
     # the two grooves the balls run in
     for y in (250,):
@@ -279,10 +285,7 @@ def symbol_tile(m):
 # ---- r2-y1: the runner's slot ----
 
 def y1_bg(opened=False):
-    svg = Svg(W, H)
-    closeup_wall(svg, 87, IRON_TINT)
-    svg.shadow(520, 610, 420, 22)
-    bevel_panel(svg, 150, 50, 724, 540, IRON, 18, inset=False)
+    svg = plate_front(87, 150, 50, 724, 540, IRON_TINT, IRON)
     svg.rect(190, 110, 644, 70, "#141719", 30)   # the runner's track
     svg.rect(352, 230, 320, 200, "#1b1e20", 14)  # the slot's seat
     if opened:
@@ -305,11 +308,8 @@ def runner():
 # ---- r2-wall-ge: the light-order clue ----
 
 def wall_ge():
-    svg = Svg(W, H)
-    closeup_wall(svg, 88, BONE_TINT, 6)
     # a slab with eight sunk dots where the lights stand, each with its number beside it
-    svg.shadow(512, 600, 420, 20)
-    bevel_panel(svg, 150, 40, 724, 540, BONE, 16, inset=False)
+    svg = plate_front(88, 150, 40, 724, 540, BONE_TINT, BONE, 6)
     pts = [clue_light_xy(x, y) for x, y in LIGHT_SPOTS]
     for k in range(len(pts) - 1):
         (ax, ay), (bx, by) = pts[k], pts[k + 1]
@@ -375,10 +375,7 @@ def needle():
 # ---- r3-wb: the eight lights ----
 
 def wb_bg(opened=False):
-    svg = Svg(W, H)
-    closeup_wall(svg, 90, IRON_TINT)
-    svg.shadow(512, 610, 440, 22)
-    bevel_panel(svg, 150, 40, 724, 560, IRON, 18, inset=False)
+    svg = plate_front(90, 150, 40, 724, 560, IRON_TINT, IRON)
     for x, y in LIGHT_SPOTS:
         svg.circle(x, y, 44, "#15181a")
         svg.circle(x, y, 36, svg.radial([(0, "#4a4030"), (1, "#1e1a12")], 0.4, 0.35, 0.8), BRASS[2], 3)
