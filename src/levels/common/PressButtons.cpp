@@ -22,10 +22,10 @@ double PressButtons::pressMs(const rt::MovieClip* button) {
 
 // The view owns the step back and finds the button again by name, so a
 // button gone by then is simply not there.
-void PressButtons::light(rt::Container& view, const std::string& name, double ms) {
+void PressButtons::light(rt::Container& view, const std::string& name, double ms, rt::BlendMode mode) {
     rt::DisplayObject* b = view.child(name);
     if (!b) return;
-    b->blend = rt::BlendMode::Add;
+    b->blend = mode;
     b->mouseEnabled = false;
     view.app().timers().after(view, ms, [&view, name] {
         if (rt::DisplayObject* lit = view.child(name)) {
