@@ -56,6 +56,7 @@ VIEWER_VIEWS = {
     "g2_saizi": [{"name": "g2_viewmc_saizi", "symbol": "g2_viewmc_saizi", "x": 0, "y": 0}],
     "g8_fw": [{"name": "g8_fw_v", "symbol": "g8_fw_v", "x": 0, "y": 0}],
     "g8_paper": [{"name": "g8_paper_v", "symbol": "g8_paper_v", "x": 0, "y": 0}],
+    "g10_paper": [{"name": "g10_vm_paper", "symbol": "g10_vm_paper", "x": 0, "y": 0}],
 }
 
 W, H = 112.3, 112.6          # every item picture's size

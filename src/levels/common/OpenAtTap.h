@@ -12,9 +12,10 @@ public:
     OpenAtTap(const rt::ClipInit& init, int revealFrame, std::string prize, Message prizeText,
               std::string area = "area1");
 
-private:
+protected:
     void onTap(const std::string& name, rt::Event& e) override;
 
+private:
     int revealFrame_;
     std::string prize_;
     Message prizeText_;

@@ -6,6 +6,7 @@ Socket::Socket(const rt::ClipInit& init, SocketSetup setup) : View(init), setup_
     if (setup_.opener.empty()) setup_.opener = setup_.placed;
     stop();
     onState("wait", [this] { enterWait(); });
+    onState("placing", [this] { enterPlacing(); });
     onState("ready", [this] { enterReady(); });
     onState("opening", [this] { enterOpening(); });
     onState(setup_.openState, [this] { enterOpened(); });
@@ -15,7 +16,7 @@ rt::Needs Socket::needsOf(const SocketSetup& s) {
     rt::Needs n;
     for (const std::string* c : {&s.area, &s.placed, &s.prize})
         if (!c->empty()) n.child(*c);
-    for (const FrameRef* f : {&s.ready, &s.openFrom, &s.opened}) {
+    for (const FrameRef* f : {&s.ready, &s.placeFrom, &s.openFrom, &s.opened}) {
         if (!f->label.empty()) n.label(f->label);
         n.atLeast(f->number);
     }
@@ -24,6 +25,11 @@ rt::Needs Socket::needsOf(const SocketSetup& s) {
 
 void Socket::begin() {
     if (setup_.partMoves) armPart(setup_.placed, [this] { partDone(); });
+    int placed = setup_.ready.in(*this);
+    if (!setup_.placeFrom.empty() && placed > 0)
+        addFrameScript(placed, *this, [this] {
+            if (inState({"placing"})) setState("ready");
+        });
     int rest = setup_.opened.in(*this);
     if (!setup_.openFrom.empty() && rest > 0)
         addFrameScript(rest, *this, [this] {
@@ -42,6 +48,11 @@ void Socket::enterWait() {
     onWait();
     if (!itemIn() || !inState({"wait"}) || setup_.revisit == SocketSetup::Revisit::Closed) return;
     setState(setup_.revisit == SocketSetup::Revisit::Opened || setup_.opensAtUse ? setup_.openState : "ready");
+}
+
+void Socket::enterPlacing() {
+    show(setup_.area, setup_.keepArea);
+    setup_.placeFrom.playFrom(*this);
 }
 
 void Socket::enterReady() {
@@ -96,7 +107,7 @@ void Socket::onTap(const std::string& name, rt::Event& e) {
         if (!useSelected(setup_.item, setup_.useText, setup_.missingText)) return;
         if (!setup_.useSound.empty()) sound(setup_.useSound);
         if (setup_.opensAtUse) open();
-        else setState("ready");
+        else setState(setup_.placeFrom.empty() ? "ready" : "placing");
     } else if ((inState({"ready"}) || (inState({"wait"}) && itemIn())) && opensOnTap(name)) {
         open();
     } else {

@@ -20,6 +20,9 @@ struct SocketSetup {
     std::string prize;      // the item found inside ("": none)
     Message prizeText;
     FrameRef ready;         // where "ready" rests (empty: where it stands)
+    // The use plays the view from here ("placing") until it rests on `ready`
+    // (empty: the use goes to "ready" at once).
+    FrameRef placeFrom;
     // The opening: the placed part plays to its last frame (partMoves), or
     // the view plays from `openFrom` until `opened` is reached; else it jumps.
     bool partMoves = false;
@@ -68,6 +71,7 @@ protected:
 
 private:
     void enterWait();
+    void enterPlacing();
     void enterReady();
     void enterOpening();
     void enterOpened();
