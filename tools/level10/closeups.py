@@ -5,7 +5,7 @@ import math
 
 from layout import ARROW_CENTRE, ARROW_RING, ARROW_SIZE, COMPARTMENT, DIAL_R, DIAL_XY, FIGURE_XY, TKEY_SOCKET
 from parts import (BASALT, BONE, BRONZE, GOLD, INK, JADE, SAND, SAND_DARK, TORCH, WOOD, arrow_angle, ball_fill,
-                   closeup_wall, dim, f, face, figure_path, finish, glow, lit, new, pips, recess, shadow, tablet,
+                   closeup_wall, dim, f, face, figure_path, finish, glow, lit, new, piece_of, recess, shadow, tablet,
                    triangle)
 from rooms import (block_piece, bowl_shape, eye_stone, flower_path, flower_piece, horn, horned_head, scorpion,
                    six_legs, skull, socket_hexagon, stone_face, wooden_cover, x_button, x_hole)
@@ -122,8 +122,10 @@ def figures_mural(order):
         cx = 232 + i * 93
         s.circle(cx, 270, 40, s.rad([(0, lit(BASALT, 0.25)), (1, dim(BASALT, 0.3))], 0.35, 0.3, 0.8))
         s.path(figure_path(kind, cx, 270, 30), "none", GOLD, 5)
-        for j in range(i + 1):  # its turn, counted in dots
-            s.circle(cx - 16.5 + (j % 4) * 11, 352 + (j // 4) * 14, 4.5, GOLD)
+        turn = i + 1  # its turn, counted in dots: rows of up to four
+        for j in range(turn):
+            row, in_row = j // 4, min(4, turn - (j // 4) * 4)
+            s.circle(cx + ((j % 4) - (in_row - 1) / 2) * 11, 352 + row * 14, 4.5, GOLD)
     s.path("M230 440 L790 440 M770 428 L792 440 L770 452", "none", dim(GOLD, 0.2), 5)
     return finish(s)
 
@@ -187,6 +189,8 @@ def red_button():
 def bed_bg():
     s = wall(201, 520)
     shadow(s, 530, 610, 440, 30, 0.6)
+    s.rect(40, 90, 56, 480, face(s, WOOD), 6, dim(WOOD, 0.6), 3)  # the head post
+    s.rect(30, 80, 76, 22, lit(WOOD, 0.15), 6, dim(WOOD, 0.6), 2)
     s.rect(90, 170, 844, 390, face(s, dim(WOOD, 0.1)), 8, dim(WOOD, 0.6), 3)
     planks(s, 110, 190, 804, 350, WOOD, 7, vertical=False, seed=23)
     # the old paper's board: one plank split, a paper wedged in it
@@ -197,13 +201,16 @@ def bed_bg():
 def blanket():
     def draw(s):
         col = "#7a3a2a"
-        s.path("M0 10 Q420 -14 860 8 L870 400 Q430 420 0 396 Z", s.lin([(0, lit(col, 0.3)), (1, dim(col, 0.35))],
+        s.path("M4 16 Q410 -4 816 14 L820 372 Q410 392 0 368 Z", "#000", op=0.35)
+        s.path("M0 10 Q410 -10 812 8 L816 366 Q410 386 0 362 Z", s.lin([(0, lit(col, 0.3)), (1, dim(col, 0.35))],
                                                                       x1=0, y1=0, x2=0.3, y2=1))
         for k in range(1, 9):
-            x = k * 96
-            s.path(f"M{x} 4 Q{x + 16} 200 {x - 8} 400", "none", lit("#d8b070", 0.1), 12, 0.5)
-        s.path("M0 396 Q430 420 870 400", "none", dim(col, 0.5), 6)
-    return part(880, 430, draw)
+            x = k * 90
+            s.path(f"M{x} 4 Q{x + 16} 180 {x - 8} 366", "none", lit("#d8b070", 0.1), 12, 0.5)
+        for k in range(3):
+            s.path(f"M{120 + k * 260} 60 Q{200 + k * 260} 200 {140 + k * 260} 330", "none", dim(col, 0.45), 5, 0.5)
+        s.path("M0 362 Q410 386 816 366", "none", dim(col, 0.5), 6)
+    return part(830, 395, draw)
 
 
 def fork_art():
@@ -250,7 +257,7 @@ def basin_bg(covered=False):
         bowl_shape(s, 430, 292, 150, upside=True)
         s.path("M560 280 q30 -20 60 -6 q10 10 -6 16", "none", "#5a2a14", 10)
     else:
-        scorpion(s, 430, 240, 1.15)
+        scorpion(s, 420, 220, 0.9)
     return finish(s)
 
 
@@ -266,23 +273,40 @@ def stones_art():
     return part(150, 80, draw)
 
 
+HIDDEN_DOOR = (300, 60, 424, 520)
+
+
+def hidden_wall(s):
+    closeup_wall(s, 203)
+
+
 def hidden_bg():
-    s = wall(203)
-    s.rect(300, 60, 424, 520, "#0c0806")
-    s.rect(300, 60, 424, 520, s.lin([(0, "#000", 0.6), (1, "#000", 0.2)]))
+    """The wall, the doorway behind its hidden door dark, the handle's niche in it."""
+    s = new()
+    hidden_wall(s)
+    x, y, w, h = HIDDEN_DOOR
+    s.rect(x, y, w, h, "#0c0806")
+    s.rect(x, y, w, h, s.lin([(0, "#000", 0.6), (1, "#000", 0.2)]))
     s.rect(380, 250, 264, 200, s.lin([(0, "#050302"), (1, dim(SAND, 0.7))]), 6)
     glow(s, 512, 360, 140, 90, TORCH, 0.2)
     return finish(s)
 
 
+def hidden_wall_left():
+    """The wall left of the doorway again, drawn over the door as it slides in."""
+    s = new()
+    hidden_wall(s)
+    return finish(s)
+
+
 def hidden_door():
-    """The door's leaf: stones like the wall's, a faint crack round it, the block's recess."""
-    def draw(s):
-        from parts import sandstone
-        sandstone(s, 0, 0, 424, 520, 203, 200, 100)
-        s.rect(0, 0, 424, 520, "none", 2, dim(SAND, 0.8), 3, 0.7)
-        recess(s, 162, 240, 100, 100, 6, "#1a120a")
-    return part(424, 520, draw)
+    """The door's leaf: the wall's own stones, a hairline crack round them and the block's recess."""
+    x, y, w, h = HIDDEN_DOOR
+    s = piece_of(x, y, w, h)
+    hidden_wall(s)
+    s.rect(x + 1, y + 1, w - 2, h - 2, "none", 2, dim(SAND, 0.85), 2, 0.55)
+    recess(s, 462, 300, 100, 100, 6, "#1a120a")
+    return finish(s)
 
 
 def block_art():
@@ -458,6 +482,9 @@ def stone_panel(w, h, seed):
 
 # ---- room 4 ----
 
+ODD_TILE = (344, 264, 192, 142)  # the floor's third flag of its third row
+
+
 def floor_bg():
     s = new()
     s.rect(0, 0, W, H, dim(SAND, 0.5))
@@ -467,16 +494,13 @@ def floor_bg():
             if (c, r) == (2, 2):
                 continue
             s.rect(x + 4, y + 4, 192, 142, s.lin([(0, lit(SAND, 0.12)), (1, dim(SAND, 0.3))], x1=0, y1=0, x2=1, y2=1), 6)
-    x, y = 380, 260
-    s.rect(x + 4, y + 4, 192, 142, s.lin([(0, dim(SAND, 0.3)), (1, dim(SAND, 0.55))], x1=0, y1=0, x2=1, y2=1), 6)
-    s.path(f"M{x + 60} {y + 10} l20 50 l-14 40 l30 46", "none", dim(SAND, 0.8), 3)
+    x, y, w, h = ODD_TILE  # darker than its fellows, cracked
+    s.rect(x, y, w, h, s.lin([(0, dim(SAND, 0.3)), (1, dim(SAND, 0.55))], x1=0, y1=0, x2=1, y2=1), 6)
+    s.path(f"M{x + 56} {y + 6} l20 50 l-14 40 l30 46", "none", dim(SAND, 0.8), 3)
     from parts import speckle, torchlight
     speckle(s, 0, 0, W, H, SAND, 900, 41, 3, 0.25)
     torchlight(s, 100, 0, 900, 0.25)
     return finish(s)
-
-
-ODD_TILE = (384, 264, 192, 142)
 
 
 def tile_lifted():
@@ -502,13 +526,13 @@ def face_bg():
     for side in (-1, 1):
         s.ellipse(cx + side * 100, y + 220, 62, 38, "#120c06")
     s.path(f"M{cx} {y + 240} L{cx - 34} {y + 350} L{cx + 34} {y + 350}", "none", dim(SAND, 0.5), 10)
-    s.path(f"M{cx - 110} {y + 430} Q{cx} {y + 408} {cx + 110} {y + 430} L{cx + 110} {y + 500} L{cx - 110} {y + 500} Z",
+    s.path(f"M{cx - 120} {y + 420} Q{cx} {y + 400} {cx + 120} {y + 420} L{cx + 120} {y + 510} L{cx - 120} {y + 510} Z",
            "#0c0804")
     return finish(s)
 
 
 FACE_EYES = [(412, 260), (612, 260)]
-FACE_MOUTH = (402, 470, 220, 70)
+FACE_MOUTH = (392, 450, 240, 100)
 
 
 def eye_art():
@@ -516,26 +540,31 @@ def eye_art():
 
 
 def jaw_art():
+    """The stone lips closing the mouth."""
     def draw(s):
-        s.path("M0 0 Q110 -20 220 0 L220 60 Q110 76 0 60 Z", face(s, SAND))
-        s.path("M0 0 Q110 -20 220 0", "none", dim(SAND, 0.6), 6)
-    return part(220, 80, draw)
+        s.path("M2 12 Q120 -6 238 12 L238 92 Q120 104 2 92 Z", face(s, SAND))
+        s.path("M20 52 Q120 40 220 52", "none", dim(SAND, 0.55), 8)
+        s.path("M2 12 Q120 -6 238 12", "none", lit(SAND, 0.3), 4)
+    return part(240, 106, draw)
 
 
 def slot_bg():
     s = wall(402)
     tablet(s, 332, 80, 360, 480, BRONZE, 14)
     s.rect(472, 150, 80, 180, "#0a0604", 8)
-    s.rect(412, 400, 200, 110, s.lin([(0, "#050302"), (1, dim(BRONZE, 0.6))]), 6)
+    s.rect(412, 440, 200, 110, s.lin([(0, "#050302"), (1, dim(BRONZE, 0.6))]), 6)
     return finish(s)
 
 
 def handle_art():
+    """The handle in its slot: the shaft going in, the grip below it."""
     def draw(s):
-        s.path("M60 20 L60 170", "none", "#000", 26, 0.3)
-        s.path("M52 14 L52 160", "none", s.lin([(0, lit(GOLD, 0.3)), (1, dim(GOLD, 0.4))], x1=0, x2=1, y2=0), 24)
-        s.path("M52 160 Q52 210 110 210 Q168 210 168 160", "none", s.lin([(0, lit(GOLD, 0.35)), (1, dim(GOLD, 0.4))]), 22)
-    return part(200, 240, draw)
+        shaft = s.lin([(0, lit(GOLD, 0.3)), (1, dim(GOLD, 0.45))], x1=0, x2=1, y2=0)
+        s.rect(86, 40, 28, 200, shaft, 4)
+        s.rect(86, 40, 28, 40, "#000", 4, op=0.55)
+        s.rect(44, 236, 120, 36, "#000", 12, op=0.35)
+        s.rect(40, 228, 120, 36, s.lin([(0, lit(GOLD, 0.4)), (1, dim(GOLD, 0.4))]), 12, dim(GOLD, 0.6), 2)
+    return part(200, 290, draw)
 
 
 def hatch_art():
@@ -558,7 +587,7 @@ def head_plate():
 
 
 def horn_art():
-    return part(300, 260, lambda s: horn(s, 30, 230, 2.2, 1))
+    return part(300, 320, lambda s: horn(s, 30, 300, 2.2, 1))
 
 
 def drawer_bg(open_=False):
@@ -604,13 +633,16 @@ def debris_art():
 
 
 def pliers_art():
+    """The pliers coming in from the right, jaws first."""
     def draw(s):
+        s.add('<g transform="translate(320 0) scale(-1 1)">')
         col = "#a9b2b8"
         for a in (-1, 1):
             s.path(f"M10 {80 + a * 8} Q120 {80 + a * 40} 200 {80 + a * 8} L300 {80 - a * 14}", "none", "#000", 20, 0.3)
             s.path(f"M10 {76 + a * 8} Q120 {76 + a * 40} 200 {76 + a * 8}", "none", s.lin([(0, lit(RUST_, 0.3)), (1, dim(RUST_, 0.4))]), 18)
             s.path(f"M200 {76 + a * 8} L300 {76 - a * 10}", "none", col, 12)
         s.circle(200, 76, 10, ball_fill(s, "#6a7278"))
+        s.add("</g>")
     return part(320, 160, draw)
 
 

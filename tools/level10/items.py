@@ -1,10 +1,8 @@
 """Level 10's item pictures, 112.3 x 112.6: each drawn inside the slot's
 margin (about 10 to 102), on its own contact shadow, lit from the upper left."""
 
-import math
-
 from closeups import dagger
-from parts import BONE, BRONZE, GOLD, JADE, SAND, WOOD, ball_fill, dim, f, lit, new, shadow, symbol_path
+from parts import BRONZE, GOLD, WOOD, arrowhead, ball_fill, dim, lit, new, shadow
 from rooms import block_piece, bowl_shape, eye_stone, flower_piece, horn, six_legs, x_button
 
 IW, IH = 112.3, 112.6
@@ -58,7 +56,7 @@ def key1(s):
 
 def flowerkey(s):
     shadow(s, 56, 88, 36, 6, 0.45)
-    flower_piece(s, 56, 52, 44)
+    flower_piece(s, 56, 54, 38)
 
 
 def hkey(s):  # the handle
@@ -70,7 +68,7 @@ def hkey(s):  # the handle
 
 def jiao(s):  # the horn
     shadow(s, 56, 92, 38, 5, 0.4)
-    horn(s, 26, 104, 0.72, 1)
+    horn(s, 22, 100, 0.62, 1)
 
 
 def lblock(s):
@@ -82,8 +80,8 @@ def paper(s):
     shadow(s, 58, 92, 40, 5, 0.4)
     s.path("M18 24 L92 18 L96 88 L22 94 Z", s.rad([(0, "#f0e2bc"), (0.7, "#d8c08a"), (1, "#a08050")], 0.4, 0.4, 0.8),
            "#8a6a3a", 1.5)
-    for i, k in enumerate((3, 7)):
-        s.path(symbol_path(k, 40 + i * 32, 56, 11), "none", "#3a2a18", 2.5, 0.5)
+    for y in (40, 52, 64, 76):  # faded writing, too small to read in the bar: the viewer shows the signs
+        s.path(f"M30 {y} q10 -3 20 0 t20 0 t20 0", "none", "#6a4a28", 2, 0.35)
 
 
 def plier(s):
@@ -118,7 +116,7 @@ def tkey(s):
 
 def triangle_(s):
     shadow(s, 56, 90, 38, 6, 0.45)
-    pts = [(56 + 42 * math.cos(math.radians(-90 + 120 * i)), 60 + 42 * math.sin(math.radians(-90 + 120 * i))) for i in range(3)]
+    pts = arrowhead(56, 62, 46, -90)
     s.poly([(x + 2, y + 3) for x, y in pts], "#000", op=0.35)
     s.poly(pts, s.lin([(0, lit(GOLD, 0.35)), (1, dim(GOLD, 0.35))], x1=0, y1=0, x2=1, y2=1), dim(GOLD, 0.6), 2.5)
 
@@ -135,5 +133,3 @@ ITEMS = {
     "g10_plier": plier, "g10_steye": steye, "g10_sword": sword, "g10_szblock": szblock, "g10_tkey": tkey,
     "g10_triangle": triangle_, "g10_z1": z1,
 }
-
-_unused = (BONE, JADE, SAND, f)

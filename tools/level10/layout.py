@@ -52,8 +52,8 @@ R4_TRIGGERS = {"t_r4lock": R4["lock"], "t_r4head": R4["head"], "t_r4face": R4["f
 # draws it (the figure's kind by its number: parts.FIGURES).
 FIGURE_XY = [(150 + k * 120, 200) for k in range(7)]  # centres
 FIGURE_SIZE = 110
-TKEY_SOCKET = (452, 360, 120, 120)      # the six-legged object's socket
-COMPARTMENT = (392, 360, 240, 170)      # the compartment, opened
+TKEY_SOCKET = (250, 390, 120, 120)      # the six-legged object's socket
+COMPARTMENT = (600, 360, 260, 170)      # the compartment, opened
 
 # The arrow wall: five triangles in a ring about its centre, pointing out.
 ARROW_CENTRE, ARROW_RING, ARROW_SIZE = (512, 300), 170, 62

@@ -157,15 +157,15 @@ def room1():
 
     # The cover: the crowbar goes in (2 to 18), prises it up and off (18 to 48); the button shows from 32.
     view("g10_topzugai_mv", 55, [
-        item_pic("g10_z1", 452, 215, 120, frames=[32, 55]),
-        dict(pic("cover", cu.cover_art(), 680, 130, 172, 190), frames=[1, 55],
-             keys=keys((18, {"x": 172, "y": 190, "rotation": 0}), (30, {"x": 200, "y": 120, "rotation": -6}),
+        item_pic("g10_z1", 452, 210, 120, frames=[32, 55]),
+        dict(pic("cover", cu.cover_art(), 680, 130, 172, 200), frames=[1, 55],
+             keys=keys((18, {"x": 172, "y": 200, "rotation": 0}), (30, {"x": 200, "y": 130, "rotation": -6}),
                        (48, {"x": 700, "y": 60, "rotation": 18}), (55, {"x": 700, "y": 60, "rotation": 18}))),
-        dict(pic("crowbar", cu.crowbar_art(), 400, 220, 760, 120), frames=[2, 48],
-             keys=keys((2, {"x": 1000, "y": 160, "alpha": 0}), (10, {"x": 700, "y": 150, "alpha": 1}),
-                       (18, {"x": 560, "y": 150}), (30, {"x": 580, "y": 110, "rotation": -8}),
-                       (48, {"x": 1060, "y": 40, "rotation": -8, "alpha": 0}))),
-        hot("area1", 172, 190, 680, 130, frames=1),
+        dict(pic("crowbar", cu.crowbar_art(), 400, 220, 470, 250), frames=[2, 48],
+             keys=keys((2, {"x": 700, "y": 300, "alpha": 0}), (10, {"x": 470, "y": 250, "alpha": 1}),
+                       (18, {"x": 470, "y": 250}), (30, {"x": 490, "y": 190, "rotation": -8}),
+                       (48, {"x": 1060, "y": 100, "rotation": -8, "alpha": 0}))),
+        hot("area1", 172, 200, 680, 110, frames=1),
     ])
     zu = [pic("chest_top", cu.chest_top(), 1024, 640, frames=FRAME["r1zu"]),
           placed("g10_topzugai_mv", "g10_topzugai_mv", 0, 0, frames=FRAME["r1zu"])]
@@ -182,9 +182,9 @@ def room2():
     view("g10_r2bed", 5, [
         pic("bed_bg", cu.bed_bg(), 1024, 640),
         item_pic("g10_paper", 440, 250, 130, frames=5),
-        dict(pic("blanket", cu.blanket(), 880, 430, 72, 150), frames=[1, 4],
-             keys=keys((1, {"x": 72, "scaleX": 1, "alpha": 1}), (4, {"x": 780, "scaleX": 0.2, "alpha": 0.6}))),
-        hot("area1", 72, 150, 880, 400, frames=1),
+        dict(pic("blanket", cu.blanket(), 830, 395, 100, 176), frames=[1, 4],
+             keys=keys((1, {"x": 100, "scaleX": 1, "alpha": 1}), (4, {"x": 800, "scaleX": 0.2, "alpha": 0.6}))),
+        hot("area1", 100, 176, 820, 380, frames=1),
         look("cazim", "g10_mc_cazimv", 0, 0, frames=5),
     ])
 
@@ -202,7 +202,7 @@ def room2():
         pic("basin_bg", cu.basin_bg(), 1024, 640, frames=1),
         pic("basin_bg_caught", cu.basin_bg(True), 1024, 640, frames=2),
         hot("area1", 260, 170, 340, 200, frames=1),
-        item_pic("g10_steye", 640, 300, 130),
+        item_pic("g10_steye", 600, 226, 130),
         look("bowlmv", "g10_bowl_mv", 0, 0, frames=1),
     ])
 
@@ -214,6 +214,7 @@ def room2():
         dict(pic("hidden_door", cu.hidden_door(), 424, 520, 300, 60), keys=slide),
         dict(pic("hidden_block", cu.block_art(), 100, 100, 462, 300), frames=[2, 15],
              keys=keys((2, {"x": 462}), (15, {"x": 32}))),
+        pic("hidden_wall_left", cu.hidden_wall_left(), 1024, 640, clip=[0, 0, 300, 640]),
         hot("area1", 462, 300, 100, 100, frames=1),
         hot("area2", 300, 60, 424, 500, frames=2),
     ])
@@ -239,7 +240,7 @@ def room2():
     ])
     cx, cy, cw, ch = COMPARTMENT
     view("g10_mc_r2wyct", 1, [pic("compartment_open", cu.compartment_open(), cw, ch),
-                              item_pic("g10_key1", cw / 2 - 55, ch / 2 - 55, 110)])
+                              item_pic("g10_key1", cw / 2 - 70, ch / 2 - 70, 140)])
     view("g10_r2wy", 1, [
         pic("figure_wall_bg", cu.figure_wall_bg(), 1024, 640),
         *figures,
@@ -345,9 +346,9 @@ def room4():
     mx, my, mw, mh = cu.FACE_MOUTH
     view("g10_r4face", 10, [
         pic("face_bg", cu.face_bg(), 1024, 640),
-        item_pic("g10_flowerkey", 452, 452, 120, frames=10),
-        dict(pic("face_jaw", cu.jaw_art(), 220, 80, mx, my - 30), frames=[1, 10],
-             keys=keys((5, {"y": my - 30}), (10, {"y": my + 70}))),
+        dict(pic("face_jaw", cu.jaw_art(), 240, 106, mx, my - 6), frames=[1, 10],
+             keys=keys((5, {"y": my - 6, "alpha": 1}), (10, {"y": my + 80, "alpha": 0}))),
+        item_pic("g10_flowerkey", mx + mw / 2 - 55, my - 5, 110, frames=10),
         look("eye1", "l10_face_eye", lx - 60, ly - 40, frames=[2, 10], keys=set_in),
         look("eye2", "l10_face_eye", rx - 60, ry - 40, frames=[2, 10], keys=set_in),
         hot("area1", lx - 80, ly - 50, rx - lx + 160, 100, frames=1),
@@ -356,23 +357,23 @@ def room4():
 
     view("g10_r4gang", 10, [
         pic("slot_bg", cu.slot_bg(), 1024, 640),
-        item_pic("g10_cazi", 452, 395, 120, frames=10),
-        dict(pic("slot_hatch", cu.hatch_art(), 200, 110, 412, 400), keys=keys((3, {"y": 400, "alpha": 1}),
-                                                                               (10, {"y": 520, "alpha": 0}))),
-        dict(pic("handle_set", cu.handle_art(), 200, 240, 412, 110), frames=[2, 10],
-             keys=keys((3, {"y": 110}), (7, {"y": 170}), (10, {"y": 150}))),
+        dict(pic("slot_hatch", cu.hatch_art(), 200, 110, 412, 440), keys=keys((3, {"y": 440, "alpha": 1}),
+                                                                               (10, {"y": 560, "alpha": 0}))),
+        dict(pic("handle_set", cu.handle_art(), 200, 290, 412, 110), frames=[2, 10],
+             keys=keys((3, {"y": 110}), (7, {"y": 150}), (10, {"y": 140}))),
+        item_pic("g10_cazi", 452, 435, 120, frames=10),
         hot("area1", 452, 150, 120, 180, frames=1),
-        hot("area2", 412, 110, 200, 240, frames=2),
+        hot("area2", 432, 150, 160, 240, frames=2),
     ])
 
     view("g10_r4head", 10, [
         pic("head_bg", cu.head_bg(), 1024, 640),
-        item_pic("g10_doorkey", 452, 185, 120, frames=10),
         dict(pic("head_plate", cu.head_plate(), 96, 64, 464, 213), frames=[1, 10],
              keys=keys((4, {"y": 213, "alpha": 1}), (10, {"y": 120, "alpha": 0}))),
-        dict(pic("head_horn", cu.horn_art(), 300, 260, 566, 40), frames=[2, 10],
+        dict(pic("head_horn", cu.horn_art(), 300, 320, 482, 40), frames=[2, 10],
              keys=keys((2, {"alpha": 0}), (4, {"alpha": 1}))),
-        hot("area1", 596, 180, 150, 150, frames=1),
+        item_pic("g10_doorkey", 452, 185, 120, frames=10),
+        hot("area1", 566, 214, 120, 120, frames=1),
     ])
 
     view("g10_r4lazu", 5, [

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from svgkit import (Svg, ball_fill, blocks, dim, f, face, glow, halo, lit, mix, recess, shadow,  # noqa: E402,F401
-                    speckle, vignette)
+                    speckle)
 
 W, H = 1024, 640
 LIGHT = -1  # torchlight from the upper left
@@ -41,7 +41,7 @@ def sandstone(s, x, y, w, h, seed, bw=128, bh=64, col=SAND):
 
 
 def torchlight(s, cx=170, cy=90, r=820, op=0.3):
-    s.rect(0, 0, s.w, s.h, s.rad([(0, TORCH, op), (0.45, TORCH, op * 0.3), (1, TORCH, 0)], cx, cy, r, user=True))
+    s.rect(0, 0, W, H, s.rad([(0, TORCH, op), (0.45, TORCH, op * 0.3), (1, TORCH, 0)], cx, cy, r, user=True))
 
 
 def torch(s, x, y, k=1.0):
@@ -122,8 +122,16 @@ def closeup_wall(s, seed, tint=SAND, floor_y=None, bw=200, bh=100):
 
 
 def finish(s, op=0.5):
-    vignette(s, op)
+    """A whole view, darkened toward its edges; a piece cut out of a view
+    (by its view box) darkens as the view does there."""
+    s.rect(0, 0, W, H, s.rad([(0, "#000", 0), (0.7, "#000", op * 0.35), (1, "#000", op)], r=0.75))
     return s.text()
+
+
+def piece_of(x, y, w, h):
+    """A drawing of the view's part (x, y, w, h): drawn in view coordinates, it
+    matches the view there."""
+    return Svg(w, h, LIGHT, view=(x, y, w, h))
 
 
 # ---- carving ----
@@ -264,12 +272,16 @@ def arrow_angle(k):
     return -90 + (k - 1) * 72
 
 
+def arrowhead(cx, cy, r, angle):
+    """A long triangle about (cx, cy) whose tip points the way `angle` says."""
+    a = math.radians(angle)
+    ux, uy, nx, ny = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+    return [(cx + ux * r, cy + uy * r), (cx - ux * r * 0.6 + nx * r * 0.62, cy - uy * r * 0.6 + ny * r * 0.62),
+            (cx - ux * r * 0.6 - nx * r * 0.62, cy - uy * r * 0.6 - ny * r * 0.62)]
+
+
 def triangle(s, cx, cy, r, angle, fill, stroke=None, sw=0):
-    pts = []
-    for i in range(3):
-        a = math.radians(angle + i * 120)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    s.poly(pts, fill, stroke, sw)
+    s.poly(arrowhead(cx, cy, r, angle), fill, stroke, sw)
 
 
 def pips(s, cx, cy, n, r, col, spacing=None):

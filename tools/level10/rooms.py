@@ -99,22 +99,29 @@ def basin(s, x, y, w, h, scorpion_=True):
 
 
 def scorpion(s, cx, cy, k):
+    """A scorpion seen from above, claws toward us, its tail curled up over its back."""
     col = "#5a2a14"
     fill = s.lin([(0, lit(col, 0.35)), (1, dim(col, 0.4))])
+    shadow(s, cx + 8 * k, cy + 10 * k, 70 * k, 30 * k, 0.4)
     for side in (-1, 1):
         for i in range(4):
-            s.path(f"M{f(cx + side * 30 * k)} {f(cy + (i - 1.5) * 14 * k)} l{f(side * 44 * k)} {f((i - 1.5) * 12 * k - 6 * k)} "
-                   f"l{f(side * 16 * k)} {f(14 * k)}", "none", dim(col, 0.3), 5 * k)
-        s.path(f"M{f(cx + side * 34 * k)} {f(cy - 26 * k)} Q{f(cx + side * 70 * k)} {f(cy - 60 * k)} "
-               f"{f(cx + side * 90 * k)} {f(cy - 44 * k)}", "none", dim(col, 0.2), 9 * k)
-        s.ellipse(cx + side * 98 * k, cy - 50 * k, 18 * k, 11 * k, fill)
-    s.ellipse(cx, cy, 36 * k, 46 * k, fill, dim(col, 0.5), 2)
-    d = f"M{f(cx)} {f(cy + 40 * k)}"
+            y = cy + (i - 1.5) * 14 * k
+            s.path(f"M{f(cx + side * 30 * k)} {f(y)} l{f(side * 40 * k)} {f(-10 * k + i * 4 * k)} "
+                   f"l{f(side * 14 * k)} {f(16 * k)}", "none", dim(col, 0.3), 5 * k)
+        s.path(f"M{f(cx + side * 22 * k)} {f(cy + 34 * k)} Q{f(cx + side * 64 * k)} {f(cy + 54 * k)} "
+               f"{f(cx + side * 58 * k)} {f(cy + 86 * k)}", "none", dim(col, 0.2), 9 * k)
+        s.path(f"M{f(cx + side * 58 * k)} {f(cy + 80 * k)} q{f(side * 20 * k)} {f(6 * k)} {f(side * 16 * k)} {f(26 * k)} "
+               f"q{f(-side * 12 * k)} {f(-4 * k)} {f(-side * 22 * k)} {f(-10 * k)} Z", fill, dim(col, 0.5), 1.5 * k)
+    s.ellipse(cx, cy, 34 * k, 42 * k, fill, dim(col, 0.5), 2)
+    for i in range(1, 4):
+        s.path(f"M{f(cx - 30 * k)} {f(cy - 36 * k + i * 18 * k)} Q{f(cx)} {f(cy - 30 * k + i * 18 * k)} "
+               f"{f(cx + 30 * k)} {f(cy - 36 * k + i * 18 * k)}", "none", dim(col, 0.45), 2 * k)
+    d = f"M{f(cx)} {f(cy - 36 * k)}"
     for i in range(1, 6):
-        d += f" L{f(cx + math.sin(i * 0.7) * 22 * k)} {f(cy + 40 * k + i * 22 * k)}"
-    s.path(d, "none", col, 14 * k)
-    s.path(f"M{f(cx + math.sin(3.5) * 22 * k)} {f(cy + 150 * k)} q{f(24 * k)} {f(10 * k)} {f(20 * k)} {f(-22 * k)}",
-           "none", dim(col, 0.3), 7 * k)
+        d += f" L{f(cx + math.sin(i * 0.55) * 26 * k)} {f(cy - 36 * k - i * 18 * k)}"
+    s.path(d, "none", col, 13 * k)
+    tip_x, tip_y = cx + math.sin(2.75) * 26 * k, cy - 126 * k
+    s.path(f"M{f(tip_x)} {f(tip_y)} q{f(-26 * k)} {f(-10 * k)} {f(-30 * k)} {f(18 * k)}", "none", dim(col, 0.3), 8 * k)
 
 
 def bowl_shape(s, cx, cy, r, upside=False):
@@ -290,14 +297,10 @@ def lock_plate(s, x, y, w, h, blocked=True):
 
 
 def horned_head(s, cx, cy, k, horns=(True, True)):
-    """An ox skull carved in relief, its horns sweeping up."""
+    """An ox skull carved in relief, its horns sweeping up from its temples;
+    a horn missing leaves its socket."""
     col = BONE
     shadow(s, cx + 10 * k, cy + 90 * k, 60 * k, 12 * k, 0.4)
-    for side, on in zip((-1, 1), horns):
-        if on:
-            horn(s, cx, cy, k, side)
-        else:
-            s.circle(cx + side * 52 * k, cy - 30 * k, 11 * k, "#1a120a")
     s.path(f"M{f(cx - 56 * k)} {f(cy - 40 * k)} Q{f(cx)} {f(cy - 70 * k)} {f(cx + 56 * k)} {f(cy - 40 * k)} "
            f"Q{f(cx + 50 * k)} {f(cy + 10 * k)} {f(cx + 26 * k)} {f(cy + 80 * k)} Q{f(cx)} {f(cy + 96 * k)} "
            f"{f(cx - 26 * k)} {f(cy + 80 * k)} Q{f(cx - 50 * k)} {f(cy + 10 * k)} {f(cx - 56 * k)} {f(cy - 40 * k)} Z",
@@ -306,12 +309,18 @@ def horned_head(s, cx, cy, k, horns=(True, True)):
         s.ellipse(cx + side * 24 * k, cy - 12 * k, 13 * k, 11 * k, "#1a120a")
     s.ellipse(cx - 9 * k, cy + 62 * k, 5 * k, 8 * k, "#1a120a")
     s.ellipse(cx + 9 * k, cy + 62 * k, 5 * k, 8 * k, "#1a120a")
+    for side, on in zip((-1, 1), horns):
+        if on:
+            horn(s, cx, cy, k, side)
+        else:
+            s.ellipse(cx + side * 50 * k, cy - 32 * k, 9 * k, 13 * k, "#1a120a")
+            s.ellipse(cx + side * 50 * k, cy - 32 * k, 9 * k, 13 * k, "none", dim(col, 0.5), 2 * k)
 
 
 def horn(s, cx, cy, k, side):
-    s.path(f"M{f(cx + side * 40 * k)} {f(cy - 40 * k)} Q{f(cx + side * 120 * k)} {f(cy - 40 * k)} "
-           f"{f(cx + side * 112 * k)} {f(cy - 120 * k)} Q{f(cx + side * 96 * k)} {f(cy - 62 * k)} "
-           f"{f(cx + side * 44 * k)} {f(cy - 18 * k)} Z",
+    s.path(f"M{f(cx + side * 42 * k)} {f(cy - 44 * k)} Q{f(cx + side * 120 * k)} {f(cy - 44 * k)} "
+           f"{f(cx + side * 112 * k)} {f(cy - 124 * k)} Q{f(cx + side * 96 * k)} {f(cy - 60 * k)} "
+           f"{f(cx + side * 50 * k)} {f(cy - 20 * k)} Z",
            s.lin([(0, lit("#d8c8a0", 0.3)), (1, dim("#8a7050", 0.3))], x1=0, y1=1, x2=0.3, y2=0), dim("#8a7050", 0.5), 2 * k)
 
 
