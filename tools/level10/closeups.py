@@ -4,11 +4,11 @@ Each function returns the SVG text of one picture."""
 import math
 
 from layout import ARROW_CENTRE, ARROW_RING, ARROW_SIZE, COMPARTMENT, DIAL_R, DIAL_XY, FIGURE_XY, TKEY_SOCKET
-from parts import (BASALT, BONE, BRONZE, GOLD, INK, JADE, SAND, SAND_DARK, TORCH, WOOD, arrow_angle, ball_fill,
+from parts import (BASALT, BONE, BRONZE, GOLD, SAND, SAND_DARK, TORCH, WOOD, arrow_angle, ball_fill,
                    closeup_wall, dim, f, face, figure_path, finish, glow, lit, new, piece_of, recess, shadow, tablet,
                    triangle)
 from rooms import (block_piece, bowl_shape, eye_stone, flower_path, flower_piece, horn, horned_head, scorpion,
-                   six_legs, skull, socket_hexagon, stone_face, wooden_cover, x_button, x_hole)
+                   six_legs, skull, socket_hexagon, x_button, x_hole)
 from svgkit import box, planks, wood_grain
 
 W, H = 1024, 640
@@ -177,13 +177,6 @@ def crowbar_art():
     return part(400, 220, draw)
 
 
-def red_button():
-    def draw(s):
-        s.ellipse(70, 84, 62, 26, "#120c08")
-        s.ellipse(70, 74, 46, 22, ball_fill(s, "#c83a2a"))
-    return part(140, 120, draw)
-
-
 # ---- room 2 ----
 
 def bed_bg():
@@ -263,14 +256,6 @@ def basin_bg(covered=False):
 
 def bowl_falling():
     return part(340, 200, lambda s: bowl_shape(s, 170, 160, 150, upside=True))
-
-
-def stones_art():
-    def draw(s):
-        for cx in (40, 110):
-            shadow(s, cx + 4, 66, 30, 8, 0.5)
-            eye_stone(s, cx, 44, 30, 24)
-    return part(150, 80, draw)
 
 
 HIDDEN_DOOR = (300, 60, 424, 520)

@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
-"""Makes level 10's content: assets/symbols/scene10.json, its pictures under
-assets/art/level10/, the level's item pictures under assets/art/items/ and
-assets/art/level10/clues.json, the table of what each clue shows (read by the
-tests that tie every clue to its puzzle).
+"""Level 10's content, written whole: the scene's symbols (frame labels,
+views, hot spots, moving parts) into assets/symbols/scene10.json, every
+picture they place into assets/art/level10/, the seventeen item pictures
+into assets/art/items/, and beside the pictures clues.json, which says what
+the murals and the paper show; the unit tests read it to tie each clue to
+its lock.
 
     python3 tools/level10/make_scene.py
+
+Where things stand is in layout.py; the drawing is in parts.py, rooms.py,
+closeups.py and items.py.
 """
 
-import json
 import math
 import os
 import sys
 
 sys.dont_write_bytecode = True  # no caches left beside the script
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import closeups as cu  # noqa: E402
 import items  # noqa: E402
@@ -22,6 +27,7 @@ from layout import (ARROW_CENTRE, ARROW_RING, ARROW_SIZE, COMPARTMENT, DIAL_R, D
                     FIGURE_XY, PAPER_SYMBOL, PAPER_XY, R1_TRIGGERS, R2_TRIGGERS, R3_TRIGGERS, R4_TRIGGERS,
                     TKEY_SOCKET)
 from parts import FIGURES, arrow_angle, figure_art, symbol_art  # noqa: E402
+from scenekit import SceneKit  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
@@ -40,64 +46,10 @@ FRAME = {label: i + 1 for i, label in enumerate(LABELS)}
 # Views the scene shows under names of their own; the others bear their class's name.
 VIEW_NAMES = {"r1box": "r1box", "r2bed": "r2bed", "r2tong": "r2tong", "r2wy": "r2wyuan", "r4brick": "r4brick1"}
 
-symbols = {}
-written = set()
-
-
-def picture(name, text):
-    path = os.path.join(ASSETS, ART, name + ".svg")
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text)
-    written.add(name)
-    return f"{ART}/{name}.svg"
-
-
-def pic(name, text, w, h, x=0, y=0, **kw):
-    return dict({"art": picture(name, text), "width": w, "height": h, "x": x, "y": y}, **kw)
-
-
-def placed(name, symbol, x=0, y=0, **kw):
-    return dict({"name": name, "symbol": symbol, "x": x, "y": y}, **kw)
-
-
-def hot(name, x, y, w, h, **kw):
-    """A hot spot: a clip that takes taps as one object, over what is drawn there."""
-    sym = f"l10_hot_{w}x{h}"
-    symbols.setdefault(sym, {"children": [{"rect": True, "width": w, "height": h, "color": "#00000000"}]})
-    return placed(name, sym, x, y, mouseChildren=False, **kw)
-
-
-def item_pic(name, x, y, size, **kw):
-    """An item lying in a view, drawn as its bar picture, named like the item."""
-    sym = f"l10_pic_{name}_{size}"
-    symbols.setdefault(sym, {"children": [{"art": f"art/items/{name}.svg", "width": size, "height": size}]})
-    return placed(name, sym, x, y, mouseChildren=False, **kw)
-
-
-def look(name, sym, x=0, y=0, **kw):
-    """A drawn part that takes no taps, so they reach what lies beneath."""
-    return placed(name, sym, x, y, mouse=False, mouseChildren=False, **kw)
-
-
-def clip(sym, children, frames=1, **kw):
-    symbols[sym] = dict({"frames": frames, "children": children} if frames > 1 else {"children": children}, **kw)
-    return sym
-
-
-def view(cls, frames=1, children=(), labels=None):
-    s = {"class": cls}
-    if frames > 1:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = labels
-    s["children"] = list(children)
-    symbols[cls] = s
-    return cls
-
-
-def keys(*frames):
-    """Keyframes from (frame, {properties}) pairs."""
-    return [dict({"frame": n}, **props) for n, props in frames]
+KIT = SceneKit(ASSETS, ART, "l10")
+symbols = KIT.symbols
+pic, placed, hot, item_pic, look, clip, view, keys = (KIT.pic, KIT.placed, KIT.hot, KIT.item_pic, KIT.look, KIT.clip,
+                                                      KIT.view, KIT.keys)
 
 
 # ---- rooms ----
@@ -105,9 +57,8 @@ def keys(*frames):
 def rooms_():
     pictures = rooms.room_pictures()
     figure_kinds = [FIGURES[n] for n in FIGURE_ORDER]
-    arrow_pips = {a: i + 1 for i, a in enumerate(ARROW_ORDER)}
     backgrounds = {
-        "r1": rooms.r1_room(rooms.figures_clue(figure_kinds), rooms.arrows_clue(arrow_pips)),
+        "r1": rooms.r1_room(rooms.figures_clue(figure_kinds), rooms.arrows_clue()),
         "r2": rooms.r2_room(), "r3": rooms.r3_room(), "r4": rooms.r4_room(),
     }
     for room, bg in backgrounds.items():
@@ -436,14 +387,8 @@ def scene():
     symbols["gameScene10"] = {"class": "gameScene10", "frames": len(LABELS), "labels": FRAME, "children": children}
 
 
-def item_pictures():
-    for name, draw in items.ITEMS.items():
-        with open(os.path.join(ASSETS, "art", "items", name + ".svg"), "w", encoding="utf-8") as out:
-            out.write(items.item(draw))
-
-
 def clues():
-    """What each clue shows, as drawn, for the tests that tie clues to puzzles."""
+    """The murals' and the paper's signs as the art draws them."""
     return {
         # the mural of r1top1: the figures' drawings left to right
         "figure_mural": [f"figure_{FIGURES[n]}" for n in FIGURE_ORDER],
@@ -455,18 +400,11 @@ def clues():
 
 
 def main():
-    os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
     scene()
-    item_pictures()
-    with open(os.path.join(ASSETS, "symbols", "scene10.json"), "w", encoding="utf-8") as out:
-        out.write(json.dumps({"symbols": symbols}, indent=1) + "\n")
-    with open(os.path.join(ASSETS, ART, "clues.json"), "w", encoding="utf-8") as out:
-        out.write(json.dumps(clues(), indent=1) + "\n")
-    # Pictures no symbol names any more go.
-    for name in os.listdir(os.path.join(ASSETS, ART)):
-        if name.endswith(".svg") and name[:-4] not in written:
-            os.remove(os.path.join(ASSETS, ART, name))
-    print(f"scene10.json: {len(symbols)} symbols; {len(written)} pictures")
+    for name, draw in items.ITEMS.items():
+        KIT.item_picture(name, items.item(draw))
+    KIT.write("scene10.json", {"clues.json": clues()})
+    print(f"scene10.json: {len(symbols)} symbols; {len(KIT.written)} pictures")
 
 
 if __name__ == "__main__":

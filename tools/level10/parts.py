@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from svgkit import (Svg, ball_fill, blocks, dim, f, face, glow, halo, lit, mix, recess, shadow,  # noqa: E402,F401
+from svgkit import (Svg, ball_fill, blocks, dim, f, face, glow, lit, recess, shadow,  # noqa: E402,F401
                     speckle)
 
 W, H = 1024, 640
@@ -135,13 +135,6 @@ def piece_of(x, y, w, h):
 
 
 # ---- carving ----
-
-def carved(s, d, col, sw):
-    """A line cut into stone: dark groove, a lit lower lip (light from above)."""
-    s.path(d, "none", lit(col, 0.35), sw, 0.55)
-    s.add(f'<g transform="translate(0 -1.5)">')
-    s.path(d, "none", dim(col, 0.65), sw)
-    s.add("</g>")
 
 
 def tablet(s, x, y, w, h, col=SAND, rx=6):
@@ -283,9 +276,3 @@ def arrowhead(cx, cy, r, angle):
 def triangle(s, cx, cy, r, angle, fill, stroke=None, sw=0):
     s.poly(arrowhead(cx, cy, r, angle), fill, stroke, sw)
 
-
-def pips(s, cx, cy, n, r, col, spacing=None):
-    """n dots in a row centred on (cx, cy): how the clues count."""
-    spacing = spacing or r * 2.6
-    for i in range(n):
-        s.circle(cx + (i - (n - 1) / 2) * spacing, cy, r, col)

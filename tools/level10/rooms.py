@@ -4,8 +4,8 @@ is set in (or until something is taken)."""
 import math
 
 from layout import R1, R2, R3, R4
-from parts import (BASALT, BONE, BRONZE, GOLD, INK, JADE, SAND, SAND_DARK, TORCH, WOOD, arrow_angle, ball_fill,
-                   dim, f, face, figure_path, finish, glow, lit, new, recess, room_shell, shadow, symbol_path, tablet,
+from parts import (BASALT, BONE, BRONZE, GOLD, JADE, SAND, SAND_DARK, WOOD, arrow_angle, ball_fill,
+                   dim, f, face, figure_path, finish, glow, lit, new, recess, room_shell, shadow, tablet,
                    torch, triangle)
 from svgkit import box, planks, wood_grain
 
@@ -510,7 +510,7 @@ def figures_clue(order):
     return draw
 
 
-def arrows_clue(pips_by_arrow):
+def arrows_clue():
     def draw(s, x, y, w, h):
         cx, cy = x + w / 2, y + h / 2
         ring = h * 0.34
