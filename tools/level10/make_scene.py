@@ -24,7 +24,7 @@ import closeups as cu  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
 from layout import (ARROW_CENTRE, ARROW_RING, ARROW_SIZE, COMPARTMENT, DIAL_R, DIAL_XY, FIGURE_SIZE,  # noqa: E402
-                    FIGURE_XY, PAPER_SYMBOL, PAPER_XY, R1_TRIGGERS, R2_TRIGGERS, R3_TRIGGERS, R4_TRIGGERS,
+                    FIGURE_XY, PAPER_SYMBOL, PAPER_XY, R1_TRIGGERS, R2_TRIGGERS, R3_TRIGGERS, R4, R4_TRIGGERS,
                     TKEY_SOCKET)
 from parts import FIGURES, arrow_angle, figure_art, symbol_art  # noqa: E402
 from scenekit import SceneKit  # noqa: E402
@@ -64,11 +64,14 @@ def rooms_():
     for room, bg in backgrounds.items():
         children = [pic(f"{room}_room", bg, 1024, 640)]
         for name, ((x, y, w, h), svg) in pictures[room].items():
-            sym = clip(f"l10_{room}_{name}", [pic(f"{room}_{name}", svg, w, h)])
-            if name == "doorop":  # the one picture a room takes taps on
+            if name == "doorop":  # the one picture a room takes taps on: in the doorway, not its glow
+                dx, dy, dw, dh = R4["door"]
+                sym = clip(f"l10_{room}_{name}", [pic(f"{room}_{name}", svg, w, h, mouse=False),
+                                                  {"rect": True, "width": dw, "height": dh, "x": dx - x, "y": dy - y,
+                                                   "color": "#00000000"}])
                 children.append(placed(name, sym, x, y, mouseChildren=False))
             else:
-                children.append(look(name, sym, x, y))
+                children.append(look(name, clip(f"l10_{room}_{name}", [pic(f"{room}_{name}", svg, w, h)]), x, y))
         view(f"g10_{room}", 1, children)
 
 
