@@ -27,6 +27,9 @@ struct SocketSetup {
     bool opensAtUse = false;   // the use opens it at once, with no "ready"
     bool restoresOpened = false;  // a visit after the use finds it opened
     std::string useSound, openSound;
+    // A frame of the opening from which the prize's picture already shows:
+    // hidden there once found, and taken only once opened (empty: none).
+    FrameRef prizeFrom;
 };
 
 // A close-up where an item goes in and something opens: "wait" until the
