@@ -25,7 +25,7 @@ def sun(cx, cy, s, c, w):
 def moon(cx, cy, s, c, w):
     r = s * 0.4
     return path(f"M{cx + r * 0.2:g} {cy - r:g} A{r:g} {r:g} 0 1 0 {cx + r * 0.2:g} {cy + r:g} "
-                f"A{r * 0.75:g} {r * 0.75:g} 0 1 1 {cx + r * 0.2:g} {cy - r:g} Z", **_stroke(c, w))
+                f"A{r * 1.25:g} {r * 1.25:g} 0 0 1 {cx + r * 0.2:g} {cy - r:g} Z", **_stroke(c, w))
 
 
 def star(cx, cy, s, c, w):

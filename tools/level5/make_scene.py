@@ -45,7 +45,7 @@ def bg(name, svg):
 
 # ---------------------------------------------------------------- shared parts
 DIALS = parts.dials(c)
-RINGS = parts.rings(c)
+RINGS = parts.rings(c, hot)
 GRIP = parts.grip(c)
 MARKER = parts.ring_marker(c)
 ARROWKEY = parts.arrow_button(c, hot)
@@ -375,12 +375,14 @@ def r1quan():
     s.add(circle(cx, cy, 178, fill="none", stroke="#000", stroke_opacity=0.5, stroke_width=4))
     s.add(disc(s, cx, cy, 58, BRONZE_HI, BRONZE, BRONZE_LO, BRONZE_DK))
     s.add(circle(cx, cy, 16, fill="#140c06"))
+    # the notch where the wrench's grip sits
+    s.add(rect(cx + 226, cy - 22, 40, 44, rx=6, fill="#0a0603", stroke=SAND_DK, stroke_width=3))
     bd.finish(s)
     ct_art = picture("quan_ct", 120, 120, lambda v: (
         v.add(circle(60, 60, 58, fill=v.rad([(0, "#0a0603"), (1, "#3a2a14")]), stroke=BRONZE_DK, stroke_width=4)),))
     c.sym("g5_quan_ct", [art(ct_art, 120, 120), item(c, "g5_key1", 60, 62, 0.8)], cls="g5_quan_ct")
     children = [bg("r1quan_bg", s),
-                spot(c, "area1", cx - 240, cy - 240, 480, 480)]
+                spot(c, "area1", cx + 176, cy - 50, 96, 100)]
     for ring in ("q1", "q2", "q3"):
         children.append(use(RINGS[ring], cx, cy, ring, mouseChildren=False))
     children += [art(MARKER, 44, 40, cx - 22, cy - 272),

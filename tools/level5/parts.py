@@ -6,7 +6,7 @@ import math
 from glyphs import RING_SIGNS, STONE_SIGNS, sign
 from items import leaf_shape, wolf_head
 from svgkit import (BRONZE, BRONZE_DK, BRONZE_HI, BRONZE_LO, INK, SAND_DK, SAND_HI, SAND_LO, STONE_DK, STONE_HI,
-                    STONE_LO, WOOD_DK, WOOD_HI, WOOD_LO, Svg, circle, digits, digits_width, disc, ellipse, line, path,
+                    STONE_LO, WOOD_DK, WOOD_HI, WOOD_LO, Svg, circle, digits, digits_width, disc, ellipse, group, line, path,
                     poly, rect, shadow)
 
 # The value each desk dial counts at positions 1..8, as the dial faces show them.
@@ -95,8 +95,8 @@ def ring_face(c, ring):
     svg = Svg(size, size)
     tone = {"q1": (BRONZE_HI, BRONZE, BRONZE_LO, BRONZE_DK), "q2": (STONE_HI, "#8f867a", STONE_LO, STONE_DK),
             "q3": ("#d9c08a", "#a88a52", "#6a5028", "#2c1e0a")}[ring]
-    d = (f"M{m:g} {m - ro:g} A{ro:g} {ro:g} 0 1 1 {m - 0.01:g} {m - ro:g} Z "
-         f"M{m:g} {m - ri:g} A{ri:g} {ri:g} 0 1 0 {m - 0.01:g} {m - ri:g} Z")
+    d = (f"M{m:g} {m - ro:g} A{ro:g} {ro:g} 0 0 1 {m:g} {m + ro:g} A{ro:g} {ro:g} 0 0 1 {m:g} {m - ro:g} Z "
+         f"M{m:g} {m - ri:g} A{ri:g} {ri:g} 0 0 0 {m:g} {m + ri:g} A{ri:g} {ri:g} 0 0 0 {m:g} {m - ri:g} Z")
     svg.add(path(d, fill=svg.lin([(0, tone[0]), (0.5, tone[1]), (1, tone[2])], 0, 0, 1, 1), stroke=tone[3],
                  stroke_width=3, fill_rule="evenodd"))
     svg.add(circle(m, m, ro - 5, fill="none", stroke="#fff", stroke_opacity=0.2, stroke_width=2))
@@ -106,8 +106,10 @@ def ring_face(c, ring):
     for k, g in enumerate(signs):
         a = math.radians(k * 360 / n)
         cx, cy = m + math.sin(a) * rm, m - math.cos(a) * rm
-        svg.add(sign(g, cx + 1.5, cy + 1.5, gs, "#000", max(2.5, gs * 0.1)))
-        svg.add(sign(g, cx, cy, gs, "#f6e6c0" if ring != "q2" else "#2a2018", max(2.5, gs * 0.1)))
+        # each sign stands upright when its ring turns it to the top
+        turn = f"rotate({k * 360 / n:g} {cx:g} {cy:g})"
+        svg.add(group([sign(g, cx + 1.5, cy + 1.5, gs, "#000", max(2.5, gs * 0.1)),
+                       sign(g, cx, cy, gs, "#f6e6c0" if ring != "q2" else "#2a2018", max(2.5, gs * 0.1))], turn))
         b = math.radians(k * 360 / n + 180 / n)
         svg.add(line([(m + math.sin(b) * ri, m - math.cos(b) * ri), (m + math.sin(b) * ro, m - math.cos(b) * ro)],
                      stroke=tone[3], stroke_width=2, stroke_opacity=0.6))
@@ -115,14 +117,34 @@ def ring_face(c, ring):
     return c.sym(f"l5_ringface_{ring}", [{"art": p, "width": size, "height": size, "x": -m, "y": -m}])
 
 
-def rings(c):
-    """The lock's rings: frame k turns sign k to the top."""
+# Where each ring's knob sits: the rings lie one inside the other, so each
+# is turned by its own knob, in its own band, clear of the others.
+RING_KNOB = {"q1": (207, 0), "q2": (-144, 0), "q3": (0, 87)}
+
+
+def ring_knob(c):
+    svg = Svg(64, 64)
+    svg.add(circle(35, 36, 24, fill="#000", fill_opacity=0.4))
+    svg.add(circle(32, 32, 24, fill=svg.rad([(0, "#fff0c0"), (0.6, BRONZE), (1, BRONZE_LO)], 0.35, 0.3, 0.8),
+                   stroke=BRONZE_DK, stroke_width=3))
+    svg.add(line([(20, 32), (44, 32)], stroke=BRONZE_DK, stroke_width=5, stroke_linecap="round"))
+    return c.save("ring_knob", svg)
+
+
+def rings(c, hot):
+    """The lock's rings: frame k turns sign k to the top; each turns at its knob."""
+    knob = ring_knob(c)
     out = {}
     for ring, signs in RING_SIGNS.items():
         face = ring_face(c, ring)
         n = len(signs)
         k = [{"frame": f + 1, "rotation": -f * 360 / n, "tween": False} for f in range(n)]
-        out[ring] = c.sym(f"l5_ring_{ring}", [{"symbol": face, "x": 0, "y": 0, "keys": k}], frames=n)
+        kx, ky = RING_KNOB[ring]
+        out[ring] = c.sym(f"l5_ring_{ring}", [
+            {"symbol": face, "x": 0, "y": 0, "keys": k, "mouse": False},
+            {"art": knob, "width": 64, "height": 64, "x": kx - 32, "y": ky - 32},
+            {"name": "knob", "symbol": hot(64, 64), "x": kx - 32, "y": ky - 32},
+        ], frames=n)
     return out
 
 
