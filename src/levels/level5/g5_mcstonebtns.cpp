@@ -4,10 +4,12 @@
 
 namespace game::level5 {
 
-g5_mcstonebtns::g5_mcstonebtns(const rt::ClipInit& init) : View(init) {
-    std::string cls = className();
+char g5_mcstonebtns::digitOf(const std::string& cls) {
     char last = cls.empty() ? '1' : cls.back();
-    digit_ = last >= '2' && last <= '9' ? last : '1';
+    return last >= '2' && last <= '9' ? last : '1';
+}
+
+g5_mcstonebtns::g5_mcstonebtns(const rt::ClipInit& init) : View(init), digit_(digitOf(className())) {
     gotoAndStop(1);
     addFrameScript(kPressed, *this, [this] { stop(); });
     hookTaps();

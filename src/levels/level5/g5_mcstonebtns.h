@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/View.h"
 
 namespace game::level5 {
@@ -11,6 +13,8 @@ public:
     explicit g5_mcstonebtns(const rt::ClipInit& init);
 
     static constexpr int kPressed = 10;
+    // The digit a button of that class adds: its name's last figure, 1 for the first.
+    static char digitOf(const std::string& cls);
 
     static rt::Needs needs() { return rt::Needs().child("area1").atLeast(kPressed); }
 
