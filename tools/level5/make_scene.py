@@ -63,6 +63,23 @@ def picture(name, w, h, draw):
     return c.save(name, s)
 
 
+def compartment(cls, prize, w, h, scale, edge=INK, round_=False):
+    """A dark compartment opened in the wall or the furniture, its prize inside."""
+    def draw(v):
+        if round_:
+            v.add(circle(w / 2, h / 2, w / 2 - 2, fill=v.rad([(0, "#0a0603"), (1, "#3a2a14")]), stroke=edge,
+                         stroke_width=4))
+            v.add(path(f"M{w * 0.12:g} {h * 0.4:g} A{w * 0.4:g} {h * 0.4:g} 0 0 1 {w * 0.88:g} {h * 0.4:g}",
+                       stroke="#000", stroke_opacity=0.6, stroke_width=8, fill="none"))
+            return
+        v.add(rect(0, 0, w, h, rx=8, fill=v.rad([(0, "#2a1a0c"), (1, "#0a0603")], 0.5, 0.7, 0.7), stroke=edge,
+                   stroke_width=3))
+        v.add(rect(3, 3, w - 6, h * 0.14, rx=4, fill="#000", fill_opacity=0.55))
+        v.add(line([(6, h - 3), (w - 6, h - 3)], stroke="#fff", stroke_opacity=0.18, stroke_width=2))
+    p = picture(f"{cls}_inside", w, h, draw)
+    return c.sym(cls, [art(p, w, h), item(c, prize, w / 2, h / 2 + 2, scale)], cls=cls)
+
+
 # ====================================================================== rooms
 
 def desk_art(s, x, y, w, h, dials=True):
@@ -350,11 +367,7 @@ def r1desk():
                stroke_width=3))
     s.add(circle(512, 500, 6, fill=BRONZE))
     bd.finish(s)
-    ct_inside = picture("desk_ct", 150, 96, lambda v: (
-        v.add(rect(0, 0, 150, 96, rx=6, fill=v.rad([(0, "#2a1a0c"), (1, "#0a0603")]), stroke="#1a0f07",
-                   stroke_width=3)),
-        v.add(rect(4, 4, 142, 10, fill="#000", fill_opacity=0.5))))
-    c.sym("g5_r1desktop_ct", [art(ct_inside, 150, 96), item(c, "g5_stargem", 75, 50, 0.72)], cls="g5_r1desktop_ct")
+    compartment("g5_r1desktop_ct", "g5_stargem", 150, 96, 0.72, edge="#1a0f07")
     children = [bg("r1desk_bg", s), spot(c, "area1", DIAL_X[3] - 90, DIAL_Y - 90, 180, 180)]
     for k, name in enumerate(["b1", "b2", "b3", "b4"]):
         children.append(use(DIALS[name], DIAL_X[k], DIAL_Y, name, mouseChildren=False))
@@ -378,9 +391,7 @@ def r1quan():
     # the notch where the wrench's grip sits
     s.add(rect(cx + 226, cy - 22, 40, 44, rx=6, fill="#0a0603", stroke=SAND_DK, stroke_width=3))
     bd.finish(s)
-    ct_art = picture("quan_ct", 120, 120, lambda v: (
-        v.add(circle(60, 60, 58, fill=v.rad([(0, "#0a0603"), (1, "#3a2a14")]), stroke=BRONZE_DK, stroke_width=4)),))
-    c.sym("g5_quan_ct", [art(ct_art, 120, 120), item(c, "g5_key1", 60, 62, 0.8)], cls="g5_quan_ct")
+    compartment("g5_quan_ct", "g5_key1", 120, 120, 0.8, edge=BRONZE_DK, round_=True)
     children = [bg("r1quan_bg", s),
                 spot(c, "area1", cx + 176, cy - 50, 96, 100)]
     for ring in ("q1", "q2", "q3"):
@@ -639,10 +650,7 @@ def r2dd():
     # the compartment's niche beside the panel
     s.add(rect(852, 236, 140, 150, rx=8, fill=s.lin([(0, SAND_DK), (1, SAND_LO)]), stroke=INK, stroke_width=3))
     bd.finish(s)
-    ct_art = picture("stone_ct", 130, 140, lambda v: (
-        v.add(rect(0, 0, 130, 140, rx=8, fill=v.rad([(0, "#2a1a0c"), (1, "#0a0603")]), stroke=INK,
-                   stroke_width=3)),))
-    c.sym("g5_stonect", [art(ct_art, 130, 140), item(c, "g5_leaf", 65, 70, 0.9)], cls="g5_stonect")
+    compartment("g5_stonect", "g5_leaf", 130, 140, 0.9)
     slot = picture("stone_slot", 150, 150, lambda v: (
         v.add(rect(3, 3, 144, 144, rx=10, fill=v.rad([(0, "#0a0603"), (1, "#2a1a0c")]), stroke=SAND_DK,
                    stroke_width=3)),))
@@ -708,10 +716,7 @@ def r3bei():
     s.add(rect(432, 416, 160, 110, rx=8, fill=s.lin([(0, "#6e6252"), (1, "#3e3428")]), stroke=STONE_DK,
                stroke_width=3))
     bd.finish(s)
-    ct_art = picture("bei_ct", 150, 100, lambda v: (
-        v.add(rect(0, 0, 150, 100, rx=8, fill=v.rad([(0, "#2a1a0c"), (1, "#0a0603")]), stroke=STONE_DK,
-                   stroke_width=3)),))
-    c.sym("g5_r3bei_ct", [art(ct_art, 150, 100), item(c, "g5_crowbar", 75, 50, 0.8)], cls="g5_r3bei_ct")
+    compartment("g5_r3bei_ct", "g5_crowbar", 150, 100, 0.8, edge=STONE_DK)
     slot = picture("leaf_slot", 100, 100, lambda v: v.add(
         leaf_shape(v, 50, 50, 70, "#1a120a", "#140c06", "#0a0603", SAND_DK)))
     # the stele's crown: five green leaves in a row, every tile turned
@@ -812,10 +817,7 @@ def r3zu2():
     s.add(rect(197, 92, 620, 320, rx=6, fill="#1a120a"))
     s.add(rect(432, 436, 160, 110, rx=8, fill=s.lin([(0, SAND_DK), (1, SAND_LO)]), stroke=INK, stroke_width=3))
     bd.finish(s)
-    ct_art = picture("wall_ct", 150, 100, lambda v: (
-        v.add(rect(0, 0, 150, 100, rx=8, fill=v.rad([(0, "#2a1a0c"), (1, "#0a0603")]), stroke=INK,
-                   stroke_width=3)),))
-    c.sym("g5_r3wct", [art(ct_art, 150, 100), item(c, "g5_chestblock", 75, 50, 0.8)], cls="g5_r3wct")
+    compartment("g5_r3wct", "g5_chestblock", 150, 100, 0.8)
     tiles = [use(WALLTILE, *wall_tile_at(k), f"b{k}", mouseChildren=False) for k in range(1, 19)]
     wall = c.sym("g5_r3w", tiles + [use("g5_r3wct", 437, 441, "ct")], cls="g5_r3w")
     return [bg("r3zu2_bg", s), use(wall, 0, 0, "g5_r3w")]

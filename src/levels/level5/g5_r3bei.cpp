@@ -13,44 +13,32 @@ common::SocketSetup design() {
     s.opener = "-";
     return s;
 }
-std::string tile(int k) { return "f" + std::to_string(k); }
 }  // namespace
 
 rt::Needs g5_r3bei::needs() {
     rt::Needs n = needsOf(design()).child("ct");
-    for (int k = 2; k <= kTiles; ++k) n.child(tile(k));
+    for (int k = 2; k <= kTiles; ++k) n.child("f" + std::to_string(k));
     return n;
 }
 
-g5_r3bei::g5_r3bei(const rt::ClipInit& init) : Socket(init, design()) {
-    for (int k = 1; k <= kTiles; ++k) {
-        if (rt::MovieClip* t = clip(tile(k))) {
-            t->gotoAndStop(1);
-            t->mouseChildren = false;
-        }
-    }
+g5_r3bei::g5_r3bei(const rt::ClipInit& init) : Socket(init, design()), tiles_(*this, "f", kTiles) {
+    tiles_.rest();
     show("ct", false);
     poll(kCheckMs, [this] { check(); });
     begin();
 }
 
 void g5_r3bei::onOtherTap(const std::string& name, rt::Event&) {
-    int k = numbered(name, "f", 1, kTiles);
+    int k = tiles_.number(name);
     // The first tile is the leaf itself; the others turn only once it is in.
     if (k == 0 || (k > 1 && !used("g5_leaf"))) return;
-    turn(k);
-    if (int linked = kLinked[static_cast<size_t>(k - 1)]) turn(linked);
-}
-
-void g5_r3bei::turn(int k) {
-    int& st = state_[static_cast<size_t>(k - 1)];
-    st = 3 - st;
-    if (rt::MovieClip* t = clip(tile(k))) t->gotoAndStop(st);
+    tiles_.flip(k);
+    if (int linked = kLinked[static_cast<size_t>(k - 1)]) tiles_.flip(linked);
 }
 
 void g5_r3bei::check() {
-    for (int st : state_)
-        if (st != 2) return;
+    for (int k = 1; k <= kTiles; ++k)
+        if (tiles_.face(k) != 2) return;
     stopPoll();
     sound("bgm_ok");
     say(527);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "Tiles.h"
 #include "levels/common/Socket.h"
 
 namespace game::level5 {
@@ -21,10 +22,9 @@ public:
 
 private:
     void onOtherTap(const std::string& name, rt::Event& e) override;
-    void turn(int tile);
     void check();
 
-    std::array<int, kTiles> state_{1, 1, 1, 1, 1};
+    Tiles tiles_;
 };
 
 }  // namespace game::level5

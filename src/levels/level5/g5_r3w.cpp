@@ -2,39 +2,27 @@
 
 namespace game::level5 {
 
-namespace {
-std::string tile(int k) { return "b" + std::to_string(k); }
-}  // namespace
-
 rt::Needs g5_r3w::needs() {
     rt::Needs n;
-    for (int k = 1; k <= kTiles; ++k) n.child(tile(k));
+    for (int k = 1; k <= kTiles; ++k) n.child("b" + std::to_string(k));
     return n.child("ct");
 }
 
-g5_r3w::g5_r3w(const rt::ClipInit& init) : View(init) {
+g5_r3w::g5_r3w(const rt::ClipInit& init) : View(init), tiles_(*this, "b", kTiles) {
     stop();
-    for (int k = 1; k <= kTiles; ++k) {
-        if (rt::MovieClip* t = clip(tile(k))) {
-            t->gotoAndStop(1);
-            t->mouseChildren = false;
-        }
-    }
+    tiles_.rest();
     show("ct", false);
     poll(kCheckMs, [this] { check(); });
     hookTaps();
 }
 
 void g5_r3w::onTap(const std::string& name, rt::Event&) {
-    if (numbered(name, "b", 1, kTiles) == 0) return;
-    if (rt::MovieClip* t = clip(name)) t->gotoAndStop(3 - t->currentFrame());
+    if (int k = tiles_.number(name)) tiles_.flip(k);
 }
 
 void g5_r3w::check() {
-    for (int k = 1; k <= kTiles; ++k) {
-        rt::MovieClip* t = clip(tile(k));
-        if (!t || t->currentFrame() != kPattern[static_cast<size_t>(k - 1)]) return;
-    }
+    for (int k = 1; k <= kTiles; ++k)
+        if (tiles_.face(k) != kPattern[static_cast<size_t>(k - 1)]) return;
     sound("puz_pass2");
     stopPoll();
     show("ct", true);

@@ -14,10 +14,10 @@ common::SocketSetup design() {
     s.useText = 518;
     s.area = "area1";
     s.opener = "area2";
-    s.openSound = "door_op3";
     s.ready = 2;
     s.openFrom = 3;
     s.opened = g5_r4yuanding::kOpened;
+    s.openSound = "door_op3";
     return s;
 }
 }  // namespace
