@@ -49,6 +49,13 @@ def room(seed, top=56, bottom=452, left=128, right=896, torch=True):
     # back wall
     b.append(rect(0, 0, W, H, fill=SAND_LO))
     b.append(stone_courses(svg, left, top, right, bottom, 9, seed))
+    # the back wall falls into shade away from the torch, under the ceiling and in its corners
+    b.append(rect(left, top, right - left, bottom - top,
+                  fill=svg.lin([(0, "#000", 0.0), (0.55, "#000", 0.18), (1, "#000", 0.42)], 0, 0, 1, 0)))
+    b.append(rect(left, top, right - left, 70, fill=svg.lin([(0, "#000", 0.45), (1, "#000", 0)])))
+    b.append(rect(left, bottom - 60, right - left, 60, fill=svg.lin([(0, "#000", 0), (1, "#000", 0.3)])))
+    for x0, x1, o0, o1 in ((left, left + 40, 0.35, 0), (right - 40, right, 0, 0.45)):
+        b.append(rect(x0, top, x1 - x0, bottom - top, fill=svg.lin([(0, "#000", o0), (1, "#000", o1)], 0, 0, 1, 0)))
     # ceiling with beams running into the depth
     b.append(poly([(0, 0), (W, 0), (right, top), (left, top)], fill=svg.lin([(0, "#1e150d"), (1, "#3a2a1c")])))
     for k in range(1, 8):

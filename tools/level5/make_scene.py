@@ -26,6 +26,8 @@ from svgkit import (BRONZE, BRONZE_DK, BRONZE_HI, BRONZE_LO, INK, SAND, SAND_DK,
                     ellipse, glow, line, path, poly, rect, shadow, sphere, star_points)
 
 W, H = 1024, 640
+# The face each tile of the wall must show for it to open, b1 to b18, six to a row.
+TILE_PATTERN = [2, 1, 1, 1, 2, 2, 2, 1, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1]
 LABELS = ["r1", "r1deskdown", "r1desk", "r1quan", "r1wb", "r1cc", "r1ddtop",
           "r2", "r2base", "r2round", "r2top", "r2dd", "r2d",
           "r3", "r3bei", "r3sun", "r3zu1", "r3zu2", "r3zu1ce",
@@ -161,7 +163,7 @@ def round_plate_art(s, cx, cy, r):
 def stone_box_art(s, x, y, w, h):
     s.add(rect(x, y + h, w, 12, fill=SAND_DK))
     s.add(shadow(s, x + w / 2 + 8, y + h + 2, w / 2 + 8, 8, 0.5))
-    s.add(box3d(s, x + 14, y + 20, w - 28, h - 20, 26, "#c8b894", "#9c8a6c", "#6a5a44", STONE_DK))
+    s.add(box3d(s, x + 14, y + 20, w - 28, h - 20, 26, "#c8b894", "#8e7c60", "#54473a", STONE_DK, across=True))
     s.add(rect(x + 10, y + 8, w - 20, 18, rx=3, fill=s.lin([(0, "#d8c8a4"), (1, "#8a7a5c")]), stroke=STONE_DK,
                stroke_width=2.5))
 
@@ -186,7 +188,7 @@ def stone_panel_art(s, x, y, w, h, cols, rows, cell):
 
 def pedestal_art(s, x, y, w, h):
     s.add(shadow(s, x + w / 2 + 14, y + h, w / 2 + 24, 14, 0.55))
-    s.add(box3d(s, x, y, w, h, 40, "#c8b894", "#9c8a6c", "#6a5a44", STONE_DK))
+    s.add(box3d(s, x, y, w, h, 40, "#c8b894", "#8e7c60", "#54473a", STONE_DK, across=True))
     s.add(block(s, x + w * 0.3, y + h * 0.25, w * 0.4, h * 0.5, BRONZE_HI, BRONZE, BRONZE_LO, BRONZE_DK))
     s.add(circle(x + w * 0.5, y + h * 0.45, 5, fill="#140c06"))
     s.add(rect(x + w * 0.5 - 2, y + h * 0.45, 4, 10, fill="#140c06"))
@@ -194,7 +196,7 @@ def pedestal_art(s, x, y, w, h):
 
 def chest_art(s, x, y, w, h):
     s.add(shadow(s, x + w / 2 + 14, y + h, w / 2 + 26, 14, 0.55))
-    s.add(box3d(s, x, y + h * 0.3, w, h * 0.7, 34, WOOD_HI, WOOD, WOOD_LO, WOOD_DK))
+    s.add(box3d(s, x, y + h * 0.3, w, h * 0.7, 34, WOOD_HI, WOOD, WOOD_LO, WOOD_DK, across=True))
     s.add(path(f"M{x:g} {y + h * 0.3:g} Q{x + w / 2:g} {y - h * 0.1:g} {x + w:g} {y + h * 0.3:g} Z",
                fill=s.lin([(0, WOOD_HI), (1, WOOD_LO)]), stroke=WOOD_DK, stroke_width=3))
     for bx in (x + w * 0.18, x + w * 0.78):
@@ -225,11 +227,13 @@ def room2():
 
 
 def pillar_art(s, x, y, w, h, burning=True):
-    s.add(shadow(s, x + w / 2 + 12, y + h, w / 2 + 30, 12, 0.55))
-    s.add(block(s, x, y, w, h, SAND_HI, SAND, SAND_LO, SAND_DK, r=2))
+    s.add(shadow(s, x + w / 2 + 18, y + h, w / 2 + 34, 13, 0.6))
+    s.add(box3d(s, x, y, w, h, 30, SAND_HI, SAND, SAND_LO, SAND_DK, r=2, across=True))
     for k in range(1, 5):
-        s.add(line([(x + w * k / 5, y + 4), (x + w * k / 5, y + h - 4)], stroke=INK, stroke_opacity=0.25,
+        s.add(line([(x + w * k / 5, y + 4), (x + w * k / 5, y + h - 4)], stroke=INK, stroke_opacity=0.3,
                    stroke_width=3))
+        s.add(line([(x + w * k / 5 + 3, y + 4), (x + w * k / 5 + 3, y + h - 4)], stroke="#fff", stroke_opacity=0.12,
+                   stroke_width=2))
     s.add(box3d(s, x - 16, y - 30, w + 32, 30, 16, SAND_HI, SAND, SAND_LO, SAND_DK))
     s.add(path(f"M{x - 10:g} {y - 30:g} L{x + w + 10:g} {y - 30:g} L{x + w - 6:g} {y - 52:g} L{x + 6:g} {y - 52:g} Z",
                fill=s.lin([(0, BRONZE_HI), (1, BRONZE_LO)]), stroke=BRONZE_DK, stroke_width=2.5))
@@ -242,9 +246,14 @@ def pillar_art(s, x, y, w, h, burning=True):
 
 def stele_art(s, x, y, w, h):
     s.add(shadow(s, x + w / 2 + 12, y + h, w / 2 + 26, 12, 0.55))
+    d = 22
+    s.add(path(f"M{x + w:g} {y + 40:g} L{x + w + d:g} {y + 30:g} L{x + w + d:g} {y + h - 10:g} L{x + w:g} {y + h:g} Z",
+               fill=s.lin([(0, "#4a4236"), (1, "#2a251e")], 0, 0, 1, 0), stroke=STONE_DK, stroke_width=3))
     s.add(path(f"M{x:g} {y + 40:g} Q{x + w / 2:g} {y - 30:g} {x + w:g} {y + 40:g} L{x + w:g} {y + h:g} L{x:g} "
-               f"{y + h:g} Z", fill=s.lin([(0, "#b9ad96"), (0.5, "#8c806a"), (1, "#5a5040")], 0, 0, 1, 1),
+               f"{y + h:g} Z", fill=s.lin([(0, "#cfc3aa"), (0.35, "#9c8f76"), (1, "#5a5040")], 0, 0, 1, 0),
                stroke=STONE_DK, stroke_width=3))
+    for k in range(5):
+        s.add(leaf_shape(s, x + 22 + k * (w - 44) / 4, y + 42, 20, "#d8f59a", "#5f9e3a", "#2f5a1c", "#173010"))
     for k in range(5):
         s.add(rect(x + 12 + k * (w - 24) / 5, y + h * 0.5, (w - 24) / 5 - 6, (w - 24) / 5 - 6, rx=3,
                    fill="#3a3026", stroke=STONE_DK, stroke_width=2))
@@ -266,9 +275,10 @@ def room3():
     sun_art(s, 512, 136, 48)
     pillar_art(s, 220, 200, 100, 360)
     pillar_art(s, 704, 200, 100, 360, burning=False)
-    for q in range(3):
-        for r in range(2):
-            s.add(rect(716 + q * 26, 270 + r * 26, 22, 22, fill="#3b3530", stroke=STONE_DK, stroke_width=1.5))
+    s.add(rect(710, 262, 88, 48, rx=3, fill="#1a120a"))
+    for q in range(6):
+        for r in range(3):
+            s.add(rect(713 + q * 14, 265 + r * 14, 12, 12, fill="#3b3530", stroke=STONE_DK, stroke_width=1))
     stele_art(s, 430, 260, 164, 270)
     fire0 = picture("fire_out", 140, 90, lambda v: (
         v.add(ellipse(70, 80, 56, 10, fill="#1c140c")),
@@ -294,15 +304,15 @@ def room4():
     s.add(rect(178, 138, 150, 130, fill="#000", fill_opacity=0.4))
     s.add(block(s, 170, 128, 150, 130, WOOD_HI, WOOD, WOOD_LO, WOOD_DK))
     s.add(rect(186, 144, 118, 70, fill=s.lin([(0, "#5a6a5a"), (1, "#2a3a32")])))
-    for r in range(3):
-        for q in range(6):
-            s.add(rect(190 + q * 19, 148 + r * 21, 16, 18, fill="#d9b060" if (r * 6 + q) % 3 == 0 else "#3a4438"))
+    for k, face in enumerate(TILE_PATTERN):
+        r, q = divmod(k, 6)
+        s.add(rect(190 + q * 19, 148 + r * 21, 16, 18, fill="#d9b060" if face == 2 else "#3a4438"))
     s.add(rect(186, 222, 118, 26, fill=WOOD_LO, stroke=WOOD_DK, stroke_width=2))
     # the sun on the right
     sun_art(s, 790, 170, 40)
     # the code drawer cabinet
     s.add(shadow(s, 800, 560, 110, 14, 0.55))
-    s.add(box3d(s, 700, 350, 180, 210, 40, WOOD_HI, WOOD, WOOD_LO, WOOD_DK))
+    s.add(box3d(s, 700, 350, 180, 210, 40, WOOD_HI, WOOD, WOOD_LO, WOOD_DK, across=True))
     s.add(circle(790, 400, 18, fill="#140c06", stroke=BRONZE_DK, stroke_width=3))
     s.add(rect(724, 470, 132, 60, rx=4, fill=WOOD_LO, stroke=WOOD_DK, stroke_width=3))
     s.add(rect(770, 494, 40, 10, rx=4, fill=BRONZE))
@@ -539,7 +549,7 @@ def r1cc():
 def r2base():
     s = bd.closeup(21, rows=2, floor=540)
     s.add(shadow(s, 540, 548, 330, 22, 0.6))
-    s.add(box3d(s, 232, 150, 560, 396, 60, "#c8b894", "#9c8a6c", "#6a5a44", STONE_DK))
+    s.add(box3d(s, 232, 150, 560, 396, 60, "#c8b894", "#8e7c60", "#54473a", STONE_DK, across=True))
     s.add(rect(392, 240, 240, 240, rx=8, fill="#0c0805", stroke=STONE_DK, stroke_width=4))
     bd.finish(s)
     door = Svg(240, 240)
@@ -610,7 +620,7 @@ def r2top():
     """A stone box with a lid; inside, the turning handle's four steps and the presses of each."""
     s = bd.closeup(24, rows=2, floor=520)
     s.add(shadow(s, 540, 526, 330, 20, 0.6))
-    s.add(box3d(s, 222, 160, 580, 366, 50, "#c8b894", "#9c8a6c", "#6a5a44", STONE_DK))
+    s.add(box3d(s, 222, 160, 580, 366, 50, "#c8b894", "#8e7c60", "#54473a", STONE_DK, across=True))
     s.add(rect(252, 190, 520, 306, rx=6, fill=s.lin([(0, "#2a1e12"), (1, "#4a3a28")])))
     bd.finish(s)
     lid = Svg(600, 340)
@@ -665,7 +675,7 @@ def r2dd():
 def r2d():
     s = bd.closeup(26, rows=2, floor=520)
     s.add(shadow(s, 540, 540, 340, 22, 0.6))
-    s.add(box3d(s, 232, 290, 560, 246, 50, WOOD_HI, WOOD, WOOD_LO, WOOD_DK))
+    s.add(box3d(s, 232, 290, 560, 246, 50, WOOD_HI, WOOD, WOOD_LO, WOOD_DK, across=True))
     for bx in (300, 690):
         s.add(rect(bx, 290, 34, 246, fill=s.lin([(0, BRONZE_HI), (1, BRONZE_LO)], 0, 0, 1, 0), stroke=BRONZE_DK,
                    stroke_width=2))
@@ -862,7 +872,7 @@ def r4frame_parts():
     fr.add(rect(30, 346, fw - 74, 80, rx=4, fill="#0a0603"))
     framep = c.save("frame_body", fr)
     cells = []
-    lit_set = {k for k, f in enumerate([2, 1, 1, 1, 2, 2, 2, 1, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1], start=1) if f == 2}
+    lit_set = {k for k, f in enumerate(TILE_PATTERN, start=1) if f == 2}
     canvas = Svg(fw - 74, 296)
     painting(canvas, 0, 0, fw - 74, 296, set())
     canvas.add(path("M0 250 Q120 200 220 240 T426 226 L426 296 L0 296 Z", fill="#2a3a2a"))
@@ -879,8 +889,9 @@ def r4frame_parts():
         v.add(block(v, 0, 0, fw - 74, 80, WOOD_HI, WOOD, WOOD_LO, WOOD_DK, r=4)),
         v.add(line([(20, 40), (fw - 94, 40)], stroke=WOOD_DK, stroke_width=3))))
     pried = picture("frame_pried", fw - 74, 120, lambda v: (
-        v.add(poly([(0, 110), (fw - 74, 60), (fw - 74, 90), (0, 120)], fill=v.lin([(0, WOOD_HI), (1, WOOD_DK)]),
-                   stroke=WOOD_DK, stroke_width=3)),))
+        v.add(poly([(10, 118), (fw - 70, 34), (fw - 62, 52), (14, 120)], fill="#000", fill_opacity=0.4)),
+        v.add(poly([(0, 110), (fw - 74, 20), (fw - 74, 44), (0, 120)], fill=v.lin([(0, WOOD_HI), (1, WOOD_DK)]),
+                   stroke=WOOD_DK, stroke_width=3))))
     carving = picture("frame_carving", 120, 70, lambda v: (
         v.add(leaf_shape(v, 60, 36, 60, "#e8d89a", "#b58f3c", "#6a4e1c", "#3a2a0c", rot=80)),))
     return c.sym("g5_r4frame", [
@@ -888,8 +899,8 @@ def r4frame_parts():
         art(canvasp, fw - 74, 296, 30, 30),
         use(clue, 0, 0),
         art(panel, fw - 74, 80, 30, 346, frames=1),
-        art(carving, 120, 70, 30 + (fw - 74) / 2 - 60, 352, frames=2),
-        art(pried, fw - 74, 120, 30, 300, frames=2),
+        art(carving, 120, 70, 30 + (fw - 74) / 2 - 60, 354, frames=2),
+        art(pried, fw - 74, 120, 30, 232, frames=2),
     ], cls="g5_r4frame", frames=2)
 
 
@@ -920,7 +931,7 @@ WHEEL_Y = 232
 def r4gin():
     s = bd.closeup(42, rows=1, floor=590)
     s.add(shadow(s, 540, 596, 360, 20, 0.6))
-    s.add(box3d(s, 212, 70, 600, 524, 50, WOOD_HI, WOOD, WOOD_LO, WOOD_DK))
+    s.add(box3d(s, 212, 70, 600, 524, 50, WOOD_HI, WOOD, WOOD_LO, WOOD_DK, across=True))
     s.add(circle(512, 150, 64, fill=BRONZE_DK))
     s.add(circle(512, 150, 54, fill=s.rad([(0, "#0a0603"), (1, "#2a1a0c")])))
     s.add(rect(262, 220, 500, 160, rx=8, fill="#140a04"))

@@ -111,9 +111,11 @@ def shadow(svg, cx, cy, rx, ry, strength=0.45):
     return ellipse(cx, cy, rx, ry, fill=svg.rad([(0, "#000", strength), (0.7, "#000", strength * 0.4), (1, "#000", 0)]))
 
 
-def block(svg, x, y, w, h, hi, mid, lo, dk, r=4, edge=3):
-    """A lit box face: gradient from the lit upper left, a light top-left rim and a dark lower-right rim."""
-    fill = svg.lin([(0, hi), (0.45, mid), (1, lo)], 0, 0, 0.4, 1)
+def block(svg, x, y, w, h, hi, mid, lo, dk, r=4, edge=3, across=False):
+    """A lit box face: gradient from the lit upper left (or, `across`, from the left, as on a
+    tall face turned a little from the light), a light top-left rim and a dark lower-right rim."""
+    fill = (svg.lin([(0, hi), (0.3, mid), (1, dk)], 0, 0, 1, 0) if across
+            else svg.lin([(0, hi), (0.45, mid), (1, lo)], 0, 0, 0.4, 1))
     return "".join([
         rect(x, y, w, h, rx=r, fill=fill, stroke=dk, stroke_width=edge),
         line([(x + r, y + h - 2), (x + w - 2, y + h - 2), (x + w - 2, y + r)], stroke="#000", stroke_opacity=0.3,
@@ -123,14 +125,14 @@ def block(svg, x, y, w, h, hi, mid, lo, dk, r=4, edge=3):
     ])
 
 
-def box3d(svg, x, y, w, h, depth, hi, mid, lo, dk, r=3):
+def box3d(svg, x, y, w, h, depth, hi, mid, lo, dk, r=3, across=False):
     """A box seen a little from above and from the left: lit top, front face, shaded right side."""
     d = depth
     top = poly([(x, y), (x + w, y), (x + w + d * 0.6, y - d * 0.5), (x + d * 0.6, y - d * 0.5)],
                fill=svg.lin([(0, hi), (1, mid)]), stroke=dk, stroke_width=2.5, stroke_linejoin="round")
     side = poly([(x + w, y), (x + w + d * 0.6, y - d * 0.5), (x + w + d * 0.6, y + h - d * 0.5), (x + w, y + h)],
                 fill=svg.lin([(0, lo), (1, dk)], 0, 0, 1, 0), stroke=dk, stroke_width=2.5, stroke_linejoin="round")
-    return top + side + block(svg, x, y, w, h, hi, mid, lo, dk, r)
+    return top + side + block(svg, x, y, w, h, hi, mid, lo, dk, r, across=across)
 
 
 def sphere(svg, cx, cy, r, hi, mid, lo, dk, edge=3):
