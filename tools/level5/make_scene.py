@@ -427,12 +427,14 @@ def r1wb():
     door.add(rect(6, 282, 14, 40, rx=3, fill=BRONZE_DK))
     dp = c.save("wb_door", door)
     dsym = c.sym("l5_wb_door", [art(dp, 372, 382)])
+    # the lever stands up from its pivot on the box's side and is pulled down and out
     lever = Svg(60, 150)
-    lever.add(rect(22, 0, 16, 130, rx=8, fill=lever.lin([(0, "#d6dade"), (1, "#5a6066")], 0, 0, 1, 0),
+    lever.add(rect(22, 20, 16, 124, rx=8, fill=lever.lin([(0, "#d6dade"), (1, "#5a6066")], 0, 0, 1, 0),
                    stroke="#23282c", stroke_width=3))
-    lever.add(sphere(lever, 30, 126, 22, "#f0f2f4", "#9aa0a6", "#4a5056", "#1c2024"))
+    lever.add(sphere(lever, 30, 24, 22, "#f0f2f4", "#9aa0a6", "#4a5056", "#1c2024"))
+    lever.add(circle(30, 138, 10, fill="#3c4247", stroke="#1c2024", stroke_width=3))
     lp = c.save("wb_lever", lever)
-    lsym = c.sym("l5_wb_lever", [art(lp, 60, 150, -30, -8)])
+    lsym = c.sym("l5_wb_lever", [art(lp, 60, 150, -30, -138)])
     pin = picture("wb_pin", 40, 40, lambda v: v.add(sphere(v, 20, 20, 15, BRONZE_HI, BRONZE, BRONZE_LO, BRONZE_DK)))
     children = [
         bg("r1wb_bg", s),
@@ -441,9 +443,9 @@ def r1wb():
                                                       (22, {"scaleX": 0.05}))),
         spot(c, "area1", 326 + 256, 124 + 160, 60, 60, frames=1),
         {"art": pin, "width": 40, "height": 40, "x": 326 + 266, "y": 124 + 170, "frames": [2, 3]},
-        use(lsym, 768, 240, frames=[2, 36], keys=keys((2, {"rotation": 0}), (3, {"rotation": 0}),
-                                                      (8, {"rotation": 70}))),
-        spot(c, "area2", 728, 220, 90, 190, frames=2),
+        use(lsym, 752, 360, frames=[2, 36], keys=keys((2, {"rotation": 0}), (3, {"rotation": 0}),
+                                                      (9, {"rotation": 120}))),
+        spot(c, "area2", 712, 210, 90, 170, frames=2),
     ]
     return c.sym("g5_r1wb", children, cls="g5_r1wb", frames=36)
 
@@ -689,17 +691,20 @@ def r2d():
         lid.add(path(f"M{bx} 120 Q{bx + 17} 60 {bx + 34} 50 L{bx + 34} 140 L{bx} 140 Z", fill=BRONZE_LO))
     lp = c.save("chest_lid", lid)
     lsym = c.sym("l5_chest_lid", [art(lp, 600, 150, -300, -150)])
-    inside = picture("chest_inside", 560, 200, lambda v: (
-        v.add(poly([(0, 200), (40, 0), (520, 0), (560, 200)], fill=v.lin([(0, "#0a0603"), (1, "#3a2414")]))),
-        v.add(poly([(0, 200), (40, 0), (520, 0), (560, 200)], fill="none", stroke=WOOD_DK, stroke_width=4))))
-    lid_up = picture("chest_lid_up", 600, 130, lambda v: (
-        v.add(path("M10 120 L40 10 L560 10 L590 120 Z", fill=v.lin([(0, WOOD_LO), (1, WOOD_DK)]), stroke=WOOD_DK,
-                   stroke_width=4)),))
+    # open: the lid stands up behind the opening, the chest's inside dark below its rim
+    inside = picture("chest_inside", 600, 40, lambda v: (
+        v.add(poly([(0, 36), (30, 4), (590, 4), (560, 36)], fill=v.lin([(0, "#0a0603"), (1, "#2a1a0c")]),
+                   stroke=WOOD_DK, stroke_width=3)),))
+    lid_up = picture("chest_lid_up", 600, 170, lambda v: (
+        v.add(poly([(30, 168), (60, 10), (560, 10), (590, 168)], fill=v.lin([(0, WOOD_LO), (1, "#2a1a0e")]),
+                   stroke=WOOD_DK, stroke_width=4)),
+        v.add(poly([(52, 150), (76, 28), (544, 28), (568, 150)], fill="none", stroke=WOOD, stroke_width=4)),
+        v.add(rect(270, 30, 60, 20, rx=4, fill=BRONZE_LO))))
     return c.sym("g5_mcr2dmv", [
         bg("r2d_bg", s),
-        art(lid_up, 600, 130, 212, 30, frames=[19, 25]),
-        art(inside, 560, 200, 232, 140, frames=[19, 25]),
-        item(c, "g5_zz", 512, 236, 1.2, frames=[19, 25]),
+        art(lid_up, 600, 170, 222, 100, frames=[19, 25]),
+        art(inside, 600, 40, 222, 254, frames=[19, 25]),
+        item(c, "g5_zz", 512, 250, 1.3, frames=[19, 25]),
         use(lsym, 512, 296, frames=[1, 18], keys=keys((1, {"scaleY": 1, "y": 296}), (3, {"scaleY": 1, "y": 296}),
                                                       (18, {"scaleY": 0.2, "y": 200}))),
         spot(c, "area1", 452, 350, 120, 120, frames=1),
