@@ -49,6 +49,12 @@ class Content:
         return name
 
     def write(self):
+        # Pictures of the level this run no longer draws go, so the folder holds only what the scene uses.
+        folder = os.path.join(ASSETS, ART)
+        if os.path.isdir(folder):
+            for f in os.listdir(folder):
+                if f.endswith(".svg") and f"{ART}/{f}" not in self.files:
+                    os.remove(os.path.join(folder, f))
         for p, text in self.files.items():
             full = os.path.join(ASSETS, p)
             os.makedirs(os.path.dirname(full), exist_ok=True)

@@ -3,9 +3,8 @@
 import math
 
 from glyphs import sign
-from svgkit import (BRONZE, BRONZE_DK, BRONZE_HI, BRONZE_LO, LEAF, LEAF_HI, LEAF_LO, STONE, STONE_DK, STONE_HI,
-                    STONE_LO, WOOD, WOOD_DK, WOOD_HI, WOOD_LO, Svg, circle, ellipse, line, ngon, path, poly, rect,
-                    shadow, sphere, star_points)
+from svgkit import (BRONZE, BRONZE_DK, BRONZE_HI, BRONZE_LO, STONE_DK, WOOD, WOOD_DK, WOOD_HI, WOOD_LO, Svg, circle,
+                    ellipse, line, ngon, path, poly, rect, shadow, sphere, star_points)
 
 IW, IH = 112.3, 112.6
 

@@ -22,7 +22,7 @@ from content import Content, art, item, keys, spot, text, use  # noqa: E402
 from glyphs import STONE_SIGNS, sign  # noqa: E402
 from items import leaf_shape, wolf_head  # noqa: E402
 from svgkit import (BRONZE, BRONZE_DK, BRONZE_HI, BRONZE_LO, INK, SAND, SAND_DK, SAND_HI, SAND_LO, STONE_DK,  # noqa
-                    STONE_HI, STONE_LO, WOOD, WOOD_DK, WOOD_HI, WOOD_LO, Svg, block, box3d, circle, digits, disc,
+                    STONE_LO, WOOD, WOOD_DK, WOOD_HI, WOOD_LO, Svg, block, box3d, circle, digits, disc,
                     ellipse, glow, line, path, poly, rect, shadow, sphere, star_points)
 
 W, H = 1024, 640
@@ -755,7 +755,7 @@ def r3zu1():
     s.add(shadow(s, 540, 640, 240, 30, 0.5))
     s.add(poly([(622, 236), (690, 206), (690, 640), (622, 640)], fill=s.lin([(0, SAND_LO), (1, SAND_DK)], 0, 0, 1, 0),
                stroke=INK, stroke_width=3))
-    s.add(block(s, 402, 236, 220, 420, SAND_HI, SAND, SAND_LO, SAND_DK, r=2))
+    s.add(block(s, 402, 236, 220, 420, SAND_HI, SAND, SAND_LO, SAND_DK, r=2, across=True))
     for k in range(1, 5):
         s.add(line([(402 + 44 * k, 240), (402 + 44 * k, 640)], stroke=INK, stroke_opacity=0.25, stroke_width=4))
     # the wolf's socket on the side

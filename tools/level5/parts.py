@@ -5,9 +5,8 @@ import math
 
 from glyphs import RING_SIGNS, STONE_SIGNS, sign
 from items import leaf_shape, wolf_head
-from svgkit import (BRONZE, BRONZE_DK, BRONZE_HI, BRONZE_LO, INK, SAND_DK, SAND_HI, SAND_LO, STONE_DK, STONE_HI,
-                    STONE_LO, WOOD_DK, WOOD_HI, WOOD_LO, Svg, circle, digits, digits_width, disc, ellipse, group, line, path,
-                    poly, rect, shadow)
+from svgkit import (BRONZE, BRONZE_DK, BRONZE_HI, BRONZE_LO, SAND_DK, SAND_HI, SAND_LO, STONE_DK, STONE_HI, STONE_LO,
+                    Svg, circle, digits, digits_width, disc, ellipse, group, line, path, rect, shadow)
 
 # The value each desk dial counts at positions 1..8, as the dial faces show them.
 DIAL_VALUES = {
