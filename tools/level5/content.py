@@ -72,9 +72,12 @@ def art(path, w, h, x=0, y=0, **kw):
 
 
 def use(symbol, x=0, y=0, name=None, **kw):
+    """A clip of that symbol; one with no name is drawing only and takes no taps itself."""
     p = {"symbol": symbol, "x": x, "y": y}
     if name:
         p = {"name": name, **p}
+    else:
+        p["mouse"] = False
     p.update(kw)
     return p
 
