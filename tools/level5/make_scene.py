@@ -483,6 +483,7 @@ def r1deskdown():
         art(pull, 200, 80, 412, 296, frames=2),
         spot(c, "area2", 402, 290, 220, 100, frames=2),
         art(dp, 640, 300, 192, 226, frames=3),
+        art(pull, 200, 80, 412, 376, frames=3),
         item(c, "g5_doorkey", 512, 256, 1.1, frames=3),
         spot(c, "t_r1ddtop", 212, 170, 600, 60),
     ]
