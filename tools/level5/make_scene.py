@@ -1005,6 +1005,8 @@ HOLDER_X = [302, 422, 602, 722]
 def r4yuanding():
     s = bd.closeup(45, rows=5)
     cx, cy = DOME_C
+    s.add(circle(cx + 10, cy + 12, 306, fill="#000", fill_opacity=0.35))
+    s.add(circle(cx, cy, 304, fill=s.lin([(0, BRONZE_HI), (0.5, BRONZE), (1, BRONZE_DK)], 0, 0, 1, 1)))
     s.add(circle(cx, cy, 290, fill=s.rad([(0, "#6a5236"), (1, "#1e150d")]), stroke=SAND_DK, stroke_width=6))
     for k in range(12):
         a = math.radians(k * 30)
@@ -1027,8 +1029,10 @@ def r4yuanding():
         h = Svg(300, 600)
         x0 = 300 if sx < 0 else 0
         d = (f"M{x0} 10 A290 290 0 0 {0 if sx < 0 else 1} {x0} 590 Z")
-        h.add(path(d, fill=h.lin([(0, SAND_HI), (0.5, SAND), (1, SAND_LO)], 0, 0, 1, 1), stroke=SAND_DK,
-                   stroke_width=5))
+        # together the halves read as one dome, lit from the upper left
+        lit = h.rad([(0, "#e8d2a8"), (0.5, SAND), (1, SAND_DK)], 0.95, 0.3, 1.0) if sx < 0 else \
+            h.rad([(0, "#b89a70"), (0.5, SAND_LO), (1, "#2a1c10")], 0.05, 0.3, 1.0)
+        h.add(path(d, fill=lit, stroke=SAND_DK, stroke_width=5))
         for k in range(4):
             h.add(path(f"M{x0} {60 + k * 130} Q{x0 + sx * 200} {80 + k * 130} {x0 + sx * 260} {110 + k * 120}",
                        stroke=INK, stroke_opacity=0.35, stroke_width=4, fill="none"))

@@ -18,7 +18,6 @@ void Tiles::rest() {
 }
 
 int Tiles::number(const std::string& n) const {
-    if (n.size() <= prefix_.size() || n.compare(0, prefix_.size(), prefix_) != 0) return 0;
     for (int k = 1; k <= count_; ++k)
         if (n == name(k)) return k;
     return 0;
