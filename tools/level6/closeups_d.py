@@ -187,7 +187,7 @@ def r4_desk():
         arts.append(art("desk_" + ("open" if open_ else "shut"), s))
     children = [pic(arts[0], 1024, 640, frames=1), pic(arts[1], 1024, 640, frames=2)]
     for d, (x, y) in KNOBS.items():
-        children.append(pic(art(f"mark_{d}", arrow_art(d)), 80, 80, x - 40, y + 58))
+        children.append(pic(arrow_art(d), 80, 80, x - 40, y + 58))
         g = Svg(170, 170)
         g.glow(85, 85, 85, "#fff2a0", 0.85)
         g.circle(85, 85, 34, None, "#fff8d0", 6, 0.9)
@@ -199,27 +199,25 @@ def r4_desk():
 
 
 def arrow_art(direction):
+    """The arrow both the desk's knobs and the swan door's tiles carry."""
     s = Svg(80, 80)
     glyphs.arrow(s, direction, 40, 40, 34, BRASS_LIGHT, BRASS_DARK)
-    return s
+    return art(f"arrow_{direction}", s)
 
 
 # ---- r4-ee: the swan door and the seven arrow tiles ----
 
-def tile_art(direction):
-    s = Svg(96, 96)
-    s.bevel(0, 0, 96, 96, "#e8e0cc", "#fffaf0", "#9a9282", 10)
-    glyphs.arrow(s, direction, 48, 48, 36, "#3a4a6a", "#1a2436")
-    return s
-
-
 def r4_ee():
-    tiles = {d: art(f"tile_{d}", tile_art(d)) for d in ("left", "right")}
+    t = Svg(96, 96)
+    t.bevel(0, 0, 96, 96, "#e8e0cc", "#fffaf0", "#9a9282", 10)
+    tile = art("tile_face", t)
+    for d in ("left", "right"):
+        symbol(f"l6_tile_{d}", [pic(tile, 96, 96), pic(arrow_art(d), 80, 80, 8, 8)])
     extra = []
     for i in range(7):
         x = 134 + i * 110
         for d in ("left", "right"):
-            extra.append(pic(tiles[d], 96, 96, x, 36, name=f"{d}_{i}"))
+            extra.append(put(f"l6_tile_{d}", f"{d}_{i}", x, 36, mouse=False, mouseChildren=False))
 
     def wall(s):
         s.rect(118, 24, 788, 120, shade(STONE, 0.75), 10)
