@@ -44,14 +44,14 @@ def door_view(cls, name, bg_name, colour, light, dark, hollow_item, hollow_name,
         wall(s)
     finish(s)
     bg = art(bg_name, s)
-    door_children = small_door(name, w, h, colour, light, dark, hollow_item, (w / 2, h * 0.36), 1.45)
+    door_children = small_door(name, w, h, colour, light, dark, hollow_item, (w / 2, h * 0.26), 1.4)
     door_children[1]["name"] = hollow_name
     symbol(f"l6_{name}", door_children)
     children = [
         pic(bg, 1024, 640),
         prize(prize_item, dx + w / 2 - 56 * 1.3, dy + h - 150, 1.3),
         put(f"l6_{name}", "door", dx, dy, keys=OPEN_KEYS),
-        put(hot(170, 170), "area", dx + w / 2 - 85, dy + h * 0.36 - 85),
+        put(hot(160, 160), "area", dx + w / 2 - 80, dy + h * 0.26 - 80),
         *extra,
     ]
     symbol(cls, children, frames=12, cls=cls)

@@ -109,10 +109,10 @@ def r3_top():
     symbol("l6_tablet", tab_children)
     symbol("l6_secret", [put("l6_tablet", "tablet", 0, 0, mouse=False, mouseChildren=False,
                              keys=[{"frame": 1, "y": -100, "alpha": 0}, {"frame": 4, "alpha": 1}, {"frame": 14, "y": 0, "alpha": 1}])],
-           frames=14, stops=[1])
+           frames=14)
     # the key turning in the lock
     symbol("l6_key_turn", [put(item_pic("g6_key1", True), None, 0, 0, scale=0.95, mouseChildren=False,
-                               keys=[{"frame": 1, "rotation": -28}, {"frame": 10, "rotation": 62}])], frames=10, stops=[1])
+                               keys=[{"frame": 1, "rotation": -28}, {"frame": 10, "rotation": 62}])], frames=10)
     children = [
         pic(arts[0], 1024, 640, frames=1), pic(arts[1], 1024, 640, frames=2),
         put("l6_secret", "secret", 512, 186, mouse=False, mouseChildren=False),
