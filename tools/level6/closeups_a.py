@@ -74,7 +74,8 @@ def r1_top():
 
 # ---- r1-d: the handle box ----
 
-MARKS_R1D = {1: (512, 150), 2: (682, 300), 3: (512, 450), 4: (342, 300)}  # mark k's centre; the hub at (512, 300)
+HUB = (512, 270)
+MARKS_R1D = {1: (512, 140), 2: (642, 270), 3: (512, 400), 4: (382, 270)}  # mark k's centre, 130 from the hub
 
 
 def lever_svg(dx, dy, lit, box):
@@ -99,8 +100,8 @@ def lever_svg(dx, dy, lit, box):
 
 # Each push's picture box and its hot spot, about the hub: the spot runs from
 # beside the hub out past its mark, so the mark and the way to it take the tap.
-PUSH_BOXES = {1: ((-50, -200, 100, 230), (-50, -200, 100, 170)), 2: ((-30, -50, 230, 100), (30, -50, 170, 100)),
-              3: ((-50, -30, 100, 230), (-50, 30, 100, 170)), 4: ((-200, -50, 230, 100), (-200, -50, 170, 100))}
+PUSH_BOXES = {1: ((-50, -180, 100, 210), (-50, -180, 100, 150)), 2: ((-30, -50, 210, 100), (30, -50, 150, 100)),
+              3: ((-50, -30, 100, 210), (-50, 30, 100, 150)), 4: ((-180, -50, 210, 100), (-180, -50, 150, 100))}
 UPRIGHT_BOX = (-50, -110, 100, 140)
 
 
@@ -109,23 +110,23 @@ def r1_d():
     for open_ in (False, True):
         s = Svg(1024, 640)
         closeup_shell(s)
-        s.shadow(530, 612, 330, 22)
-        s.bevel(222, 60, 580, 540, WOOD, WOOD_LIGHT, WOOD_DARK, 14)
-        s.inset(262, 96, 500, 400, shade(WOOD, 0.92), 10, 10)
+        s.shadow(530, 596, 330, 22)
+        s.bevel(222, 30, 580, 552, WOOD, WOOD_LIGHT, WOOD_DARK, 14)
+        s.inset(262, 62, 500, 388, shade(WOOD, 0.92), 10, 10)
         # the hub's socket and the four marks
-        s.circle(512, 300, 40, "#120c06")
-        s.circle(512, 300, 40, None, BRASS, 8)
+        s.circle(HUB[0], HUB[1], 40, "#120c06")
+        s.circle(HUB[0], HUB[1], 40, None, BRASS, 8)
         for n, (x, y) in MARKS_R1D.items():
-            s.circle(x + 3, y + 4, 42, "#000", op=0.3)
-            s.circle(x, y, 42, s.rad([(0, "#f4e6c4"), (0.7, "#d8c8a0"), (1, "#9a8a68")], 0.35, 0.3, 0.8), BRASS_DARK, 4)
+            s.circle(x + 3, y + 4, 38, "#000", op=0.3)
+            s.circle(x, y, 38, s.rad([(0, "#f4e6c4"), (0.7, "#d8c8a0"), (1, "#9a8a68")], 0.35, 0.3, 0.8), BRASS_DARK, 4)
         # the drawer under it
         if open_:
-            s.rect(300, 506, 424, 86, "#120c06", 6)
-            s.poly([(300, 506), (724, 506), (760, 600), (264, 600)], s.lin([(0, shade(WOOD, 0.5)), (1, WOOD)]))
-            s.poly([(264, 600), (760, 600), (760, 630), (264, 630)], s.lin([(0, WOOD_LIGHT), (1, WOOD_DARK)]))
+            s.rect(300, 462, 424, 96, "#120c06", 6)
+            s.poly([(300, 462), (724, 462), (752, 556), (272, 556)], s.lin([(0, shade(WOOD, 0.45)), (1, shade(WOOD, 0.8))]))
+            s.rect(272, 556, 480, 24, s.lin([(0, WOOD_LIGHT), (1, WOOD_DARK)]), 4)
         else:
-            s.bevel(300, 510, 424, 70, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
-            s.rect(482, 536, 60, 16, BRASS, 5, BRASS_DARK, 2)
+            s.bevel(300, 466, 424, 90, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
+            s.rect(482, 500, 60, 16, BRASS, 5, BRASS_DARK, 2)
         finish(s)
         frames.append(art("r1d_" + ("open" if open_ else "shut"), s))
     marks = {n: art(f"pips_{n}", pips_art(n)) for n in MARKS_R1D}
@@ -135,16 +136,16 @@ def r1_d():
     children = [pic(frames[0], 1024, 640, frames=1), pic(frames[1], 1024, 640, frames=2)]
     for n, (x, y) in MARKS_R1D.items():
         children.append(pic(marks[n], 60, 60, x - 30, y - 30))
-    children.append(put(hot(80, 80), "area", 472, 260))
-    children.append(put("l6_lever_up", "btn_0", 512, 300, mouseChildren=False))
+    children.append(put(hot(80, 80), "area", HUB[0] - 40, HUB[1] - 40))
+    children.append(put("l6_lever_up", "btn_0", HUB[0], HUB[1], mouseChildren=False))
     for n, (x, y) in MARKS_R1D.items():
-        dx, dy = (x - 512) * 0.62, (y - 300) * 0.62
+        dx, dy = (x - HUB[0]) * 0.62, (y - HUB[1]) * 0.62
         (bx, by, bw, bh), (rx, ry, rw, rh) = PUSH_BOXES[n]
         lean = art(f"lever_{n}", lever_svg(dx, dy, True, (bx, by, bw, bh)))
         symbol(f"l6_lever_{n}", [pic(lean, bw, bh, bx, by, mouse=False),
                                  {"rect": True, "width": rw, "height": rh, "x": rx, "y": ry, "color": "#00000000"}])
-        children.append(put(f"l6_lever_{n}", f"btn_{n}", 512, 300, mouseChildren=False))
-    children.append(prize("g6_rose", 456, 500, 1.0, frames=2))
+        children.append(put(f"l6_lever_{n}", f"btn_{n}", HUB[0], HUB[1], mouseChildren=False))
+    children.append(centred_prize("g6_rose", 512, 505, 0.85, frames=2))
     symbol("g6_r1_d", children, frames=2, labels={"open": 2}, cls="g6_r1_d")
 
 
@@ -242,7 +243,7 @@ def r2_k2():
 
 # ---- r2-cube: nine symbol buttons and the block on top ----
 
-CUBE_XS, CUBE_YS = (332, 512, 692), (200, 310, 420)
+CUBE_XS, CUBE_YS = (332, 512, 692), (184, 276, 368)
 PRESS_KEYS = [{"frame": 1, "scale": 1}, {"frame": 3, "scale": 0.88}, {"frame": 6, "scale": 1}]
 
 
@@ -260,23 +261,23 @@ def r2_cube():
         s.poly([(462, 96), (562, 96), (562, 110), (462, 110)], "#0a0908")
         for x in CUBE_XS:
             for y in CUBE_YS:
-                s.inset(x - 72, y - 58, 144, 116, shade(STONE, 0.8), 8, 8)
+                s.inset(x - 72, y - 46, 144, 92, shade(STONE, 0.8), 8, 8)
         if open_:
-            s.rect(392, 486, 240, 100, "#0c0a08", 6)
-            s.poly([(392, 586), (632, 586), (660, 632), (364, 632)], s.lin([(0, shade(STONE, 0.6)), (1, STONE)]))
-            s.rect(364, 600, 296, 40, s.lin([(0, STONE_LIGHT), (1, STONE_DARK)]), 4)
+            s.rect(392, 418, 240, 100, "#0c0a08", 6)
+            s.poly([(392, 518), (632, 518), (660, 548), (364, 548)], s.lin([(0, shade(STONE, 0.6)), (1, STONE)]))
+            s.rect(364, 548, 296, 22, s.lin([(0, STONE_LIGHT), (1, STONE_DARK)]), 4)
         else:
-            s.bevel(392, 490, 240, 90, STONE, STONE_LIGHT, STONE_DARK, 6)
-            s.rect(482, 526, 60, 16, BRASS, 5, BRASS_DARK, 2)
+            s.bevel(392, 422, 240, 90, STONE, STONE_LIGHT, STONE_DARK, 6)
+            s.rect(482, 458, 60, 16, BRASS, 5, BRASS_DARK, 2)
         finish(s)
         arts.append(art("r2cube_" + ("open" if open_ else "shut"), s))
     # the symbol clip: frame k shows symbol k
-    symbol("l6_cube_symbol", [pic(art(f"sym_{n}", sym_art(n, "#3a2a14")), 80, 80, -40, -40, frames=n) for n in range(1, 10)],
+    symbol("l6_cube_symbol", [pic(art(f"sym_{n}", sym_art(n, "#3a2a14")), 66, 66, -33, -33, frames=n) for n in range(1, 10)],
            frames=9, stops=[1])
-    bs = Svg(130, 100)
-    bs.bevel(0, 0, 130, 100, shade(STONE, 1.1), STONE_LIGHT, STONE_DARK, 10)
+    bs = Svg(130, 80)
+    bs.bevel(0, 0, 130, 80, shade(STONE, 1.1), STONE_LIGHT, STONE_DARK, 10)
     face = art("cube_button", bs)
-    symbol("l6_cube_button", [pic(face, 130, 100, -65, -50, keys=PRESS_KEYS),
+    symbol("l6_cube_button", [pic(face, 130, 80, -65, -40, keys=PRESS_KEYS),
                               put("l6_cube_symbol", "symbol", 0, 0, keys=PRESS_KEYS)], frames=6, stops=[1])
     children = [pic(arts[0], 1024, 640, frames=1), pic(arts[1], 1024, 640, frames=2)]
     children.append(put(hot(140, 50), "area", 442, 66))
@@ -284,5 +285,5 @@ def r2_cube():
     for k in range(9):
         children.append(put("l6_cube_button", f"b{k + 1}", CUBE_XS[k % 3], CUBE_YS[k // 3], mouseChildren=False))
     # opened, a drawer slides out under the buttons with the jar in it
-    children.append(prize("g6_hu", 456, 484, 1.0, frames=2))
+    children.append(prize("g6_hu", 456, 404, 1.0, frames=2))
     symbol("g6_r2_cube", children, frames=2, labels={"open": 2}, cls="g6_r2_cube")

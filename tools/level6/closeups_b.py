@@ -33,7 +33,7 @@ OPEN_KEYS = [{"frame": 1, "scaleX": 1}, {"frame": 12, "scaleX": 0.12}]
 
 
 def door_view(cls, name, bg_name, colour, light, dark, hollow_item, hollow_name, prize_item, door_xy, door_wh,
-              wall=None, extra=()):
+              wall=None, extra=(), prize_scale=1.3):
     """A small door in a wall (closed on frame 1, open on the last) with its prize behind."""
     dx, dy = door_xy
     w, h = door_wh
@@ -49,7 +49,7 @@ def door_view(cls, name, bg_name, colour, light, dark, hollow_item, hollow_name,
     symbol(f"l6_{name}", door_children)
     children = [
         pic(bg, 1024, 640),
-        prize(prize_item, dx + w / 2 - 56 * 1.3, dy + h - 150, 1.3),
+        prize(prize_item, dx + w / 2 - 56 * prize_scale, dy + h - 24 - 112 * prize_scale, prize_scale),
         put(f"l6_{name}", "door", dx, dy, keys=OPEN_KEYS),
         put(hot(160, 160), "area", dx + w / 2 - 80, dy + h * 0.26 - 80),
         *extra,
@@ -74,15 +74,11 @@ def r2_w():
     finish(s)
     bg = art("w_bg", s)
     plate = Svg(360, 360)
-    plate.shadow(192, 350, 150, 10, 0.5)
     cross = [(130, 0), (230, 0), (230, 130), (360, 130), (360, 230), (230, 230), (230, 360), (130, 360), (130, 230), (0, 230),
              (0, 130), (130, 130)]
     plate.poly(cross, plate.lin([(0, STONE_LIGHT), (0.5, STONE), (1, STONE_DARK)], 0, 0, 1, 1), STONE_DARK, 4)
     plate.poly([(x * 0.86 + 25, y * 0.86 + 25) for x, y in cross], None, "#fff", 2, 0.25)
     plate.circle(180, 180, 96, shade(STONE, 0.85), STONE_DARK, 3)
-    for k in range(4):
-        a = math.radians(45 + 90 * k)
-        plate.circle(180 + 150 * math.cos(a) * 0.7, 180 + 150 * math.sin(a) * 0.7, 0, None)
     plate_art = art("w_plate", plate)
     symbol("l6_w_plate", [pic(plate_art, 360, 360, -180, -180),
                           put(item_pic("g6_leaf", True), "leaf", 0, 0, scale=1.5, mouse=False, mouseChildren=False)])
@@ -122,9 +118,9 @@ def r2_wbox():
     door = art("wbox_door", d)
     symbol("l6_wbox_door", [pic(door, 420, 430)])
     symbol("l6_trihandle_big", [put(item_pic("g6_trihandle", True), None, 0, 0, scale=1.7, mouseChildren=False)])
-    slide = [{"frame": 6, "y": 120}, {"frame": 12, "y": -340}]
+    slide = [{"frame": 6, "y": 120}, {"frame": 12, "y": -460}]
     hslide = [{"frame": 2, "rotation": 0, "y": 346}, {"frame": 5, "rotation": 120, "y": 346}, {"frame": 6, "y": 346},
-              {"frame": 12, "rotation": 120, "y": -114}]
+              {"frame": 12, "rotation": 120, "y": -234}]
     children = [
         pic(bg, 1024, 640),
         prize("g6_doorkey", 442, 280, 1.25, frames=12),

@@ -73,11 +73,11 @@ def r3_top():
         s.circle(512, 398, 14, "#0a0806")
         s.poly([(504, 404), (520, 404), (526, 446), (498, 446)], "#0a0806")
         if open_:
-            s.rect(402, 492, 220, 118, "#0a0806", 6)
-            s.poly([(402, 610), (622, 610), (650, 640), (374, 640)], s.lin([(0, WOOD_DARK), (1, WOOD)]))
+            s.rect(402, 486, 220, 80, "#0a0806", 6)
+            s.poly([(402, 566), (622, 566), (650, 600), (374, 600)], s.lin([(0, WOOD_DARK), (1, WOOD)]))
         else:
-            s.bevel(402, 492, 220, 118, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
-            s.rect(492, 540, 40, 14, BRASS, 4, BRASS_DARK, 2)
+            s.bevel(402, 486, 220, 80, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
+            s.rect(492, 518, 40, 14, BRASS, 4, BRASS_DARK, 2)
         finish(s)
         arts.append(art("top_" + ("open" if open_ else "shut"), s))
     # the head, carved in stone
@@ -119,7 +119,7 @@ def r3_top():
         put("l6_head", "head", 392, 8, mouseChildren=False),
         put(hot(90, 100), "area", 467, 370),
         put("l6_key_turn", "g6_key1", 512, 410, mouseChildren=False),
-        prize("g6_flower", 456, 496, 1.0, frames=2),
+        centred_prize("g6_flower", 512, 526, 0.68, frames=2),
     ]
     symbol("g6_r3_top", children, frames=2, labels={"open": 2}, cls="g6_r3_top")
 
@@ -166,8 +166,9 @@ def r3_zu():
 
 # ---- r3-y2: the needle dial ----
 
-DIAL = (512, 255, 135)  # centre and radius
+DIAL = (512, 240, 125)  # centre and radius
 TARGET = -135
+BUTTONS = {"btn_top": (512, 64), "btn_left": (338, 240), "btn_right": (686, 240), "btn_bottom": (512, 414)}
 
 
 def star_at(angle):
@@ -191,10 +192,10 @@ def r3_y2():
         r0 = r - (16 if k % 9 == 0 else 9)
         s.line(cx + r0 * math.sin(a), cy - r0 * math.cos(a), cx + (r - 3) * math.sin(a), cy - (r - 3) * math.cos(a), "#4a4030",
                3 if k % 9 == 0 else 1.5)
-    for (bx, by) in ((cx, 70), (320, cy), (704, cy), (cx, 440)):
+    for (bx, by) in BUTTONS.values():
         s.circle(bx, by, 50, shade(IRON, 0.55), IRON_DARK, 3)
-    s.rect(402, 496, 220, 96, "#0a0b0c", 6)
-    s.rect(402, 570, 220, 22, "#24282c", 4)
+    s.rect(402, 478, 220, 84, "#0a0b0c", 6)
+    s.rect(402, 546, 220, 16, "#24282c", 4)
     finish(s)
     bg = art("y2_bg", s)
     # the star the needle must end on: its own art, placed where the needle points at the target
@@ -208,12 +209,12 @@ def r3_y2():
     n.circle(30, 150, 20, n.rad([(0, BRASS_LIGHT), (0.6, BRASS), (1, BRASS_DARK)], 0.35, 0.3, 0.8), BRASS_DARK, 2)
     needle = art("needle", n)
     symbol("l6_needle", [pic(needle, 60, 200, -30, -150)])
-    front = Svg(220, 96)
-    front.bevel(0, 0, 220, 96, IRON, IRON_LIGHT, IRON_DARK, 6)
-    front.rect(80, 40, 60, 16, BRASS, 5, BRASS_DARK, 2)
+    front = Svg(220, 84)
+    front.bevel(0, 0, 220, 84, IRON, IRON_LIGHT, IRON_DARK, 6)
+    front.rect(80, 34, 60, 16, BRASS, 5, BRASS_DARK, 2)
     drawer = art("y2_drawer", front)
     buttons = []
-    for name, (bx, by) in (("btn_top", (cx, 70)), ("btn_left", (320, cy)), ("btn_right", (704, cy)), ("btn_bottom", (cx, 440))):
+    for name, (bx, by) in BUTTONS.items():
         sym = f"l6_dial_{name}"
         if name == "btn_bottom":
             face = put(item_pic("g6_a", True), None, 0, 0, scale=0.8, mouseChildren=False,
@@ -230,10 +231,10 @@ def r3_y2():
     children = [
         pic(bg, 1024, 640),
         pic(star, 44, 44, round(sx - 22, 2), round(sy - 22, 2), name="star"),
-        put(hot(100, 100), "area", cx - 50, 390),
+        put(hot(100, 100), "area", BUTTONS["btn_bottom"][0] - 50, BUTTONS["btn_bottom"][1] - 50),
         *buttons,
         put("l6_needle", "needle", cx, cy, mouseChildren=False, mouse=False),
-        prize("g6_wrench", 452, 486, 1.05, frames=[5, 16]),
-        pic(drawer, 220, 96, 402, 496, mouse=False, keys=[{"frame": 1, "y": 496}, {"frame": 16, "y": 660}]),
+        centred_prize("g6_wrench", 512, 520, 0.78, frames=[5, 16]),
+        pic(drawer, 220, 84, 402, 478, mouse=False, keys=[{"frame": 1, "y": 478}, {"frame": 16, "y": 660}]),
     ]
     symbol("g6_r3_y2", children, frames=16, cls="g6_r3_y2")

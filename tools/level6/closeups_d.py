@@ -194,7 +194,7 @@ def r4_desk():
         symbol(f"l6_knob_glow_{d}", [pic(art(f"knob_glow", g), 170, 170, -85, -85)])
         children.append(put(f"l6_knob_glow_{d}", f"btn_{d}", x, y, mouseChildren=False))
     children.append(put(item_pic("g6_leaf", True), "g6_leaf", 512, 470, scale=1.5, alpha=0.85, mouseChildren=False,
-                        pose={"rotationX": 58, "rotationY": -12, "z": 0}))
+                        pose={"rotationX": 30, "rotationY": -10, "z": 0}))
     symbol("g6_r4_desk", children, frames=2, labels={"open": 2}, cls="g6_r4_desk")
 
 
@@ -226,7 +226,7 @@ def r4_ee():
             s.rect(130 + i * 110, 32, 104, 104, shade(STONE, 0.55), 8)
 
     door_view("g6_r4_ee", "eedoor", "ee_bg", "#e0d8c8", "#fffaf0", "#8a8272", "g6_ee", "ee", "g6_pyramid",
-              (382, 176), (260, 430), wall, extra)
+              (382, 160), (260, 400), wall, extra, 1.2)
 
 
 # ---- r4-wb: the flower panel ----

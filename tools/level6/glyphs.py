@@ -23,8 +23,9 @@ def cube_symbol(s, name, cx, cy, r, ink):
             s.line(cx + r * 0.58 * math.cos(a), cy + r * 0.58 * math.sin(a),
                    cx + r * 0.92 * math.cos(a), cy + r * 0.92 * math.sin(a), ink, r * 0.16)
     elif name == "moon":
-        s.path(f"M{f(cx + r * 0.2)} {f(cy - r * 0.9)}A{f(r * 0.9)} {f(r * 0.9)} 0 1 0 {f(cx + r * 0.2)} {f(cy + r * 0.9)}"
-               f"A{f(r * 0.7)} {f(r * 0.7)} 0 1 1 {f(cx + r * 0.2)} {f(cy - r * 0.9)}Z", ink)
+        x = cx + r * 0.3
+        s.path(f"M{f(x)} {f(cy - r * 0.92)}C{f(cx - r * 1.3)} {f(cy - r * 0.95)} {f(cx - r * 1.3)} {f(cy + r * 0.95)} {f(x)} {f(cy + r * 0.92)}"
+               f"C{f(cx - r * 0.45)} {f(cy + r * 0.6)} {f(cx - r * 0.45)} {f(cy - r * 0.6)} {f(x)} {f(cy - r * 0.92)}Z", ink)
     elif name == "star":
         s.path(star_d(cx, cy + r * 0.05, r * 0.95, r * 0.4), ink)
     elif name == "triangle":

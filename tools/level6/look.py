@@ -5,7 +5,7 @@ import math
 
 from svg import Svg, shade, poly_d, f
 
-WALL_LIGHT, WALL, WALL_DARK = "#8aa38c", "#5f7a66", "#3a4d41"
+WALL_LIGHT, WALL, WALL_DARK = "#74907a", "#4e6a57", "#2e4036"
 WOOD_LIGHT, WOOD, WOOD_DARK = "#9a6c44", "#6e4a2e", "#3e2818"
 FLOOR_LIGHT, FLOOR_DARK = "#8a6440", "#3a281a"
 CEIL, CEIL_DARK = "#34423a", "#1e2822"
@@ -28,10 +28,9 @@ def room_shell(s):
         s.line(x, t, VANISH[0] + (x - VANISH[0]) * 2.6, 0, "#000", 10, 0.25)
     # back wall: plaster with a faint striped paper
     s.rect(l, t, r - l, b - t, s.lin([(0, WALL_LIGHT), (0.6, WALL), (1, WALL_DARK)]))
-    for k in range(0, 26):
-        x = l + 16 + k * 32
-        s.rect(x, t, 12, 270, "#ffffff", op=0.035)
-    s.rect(l, t, r - l, 10, "#000", op=0.25)
+    wallpaper(s, l, t + 10, r - l, 312 - t - 10)
+    s.rect(l, t, r - l, 14, s.lin([(0, "#1a221d"), (1, "#3a4a40")]))
+    s.rect(l, t + 14, r - l, 4, "#000", op=0.3)
     # wainscot
     s.rect(l, 318, r - l, b - 318, s.lin([(0, WOOD_LIGHT), (0.2, WOOD), (1, WOOD_DARK)]))
     s.rect(l, 312, r - l, 10, s.lin([(0, "#b8875a"), (1, "#4e321c")]))
@@ -57,6 +56,18 @@ def room_shell(s):
     s.rect(l, b, r - l, 6, "#000", op=0.3)
 
 
+def wallpaper(s, x, y, w, h):
+    """A faint printed pattern: rows of small diamonds between thin stripes."""
+    for k in range(int(w // 40) + 1):
+        s.rect(x + k * 40, y, 2, h, "#000", op=0.06)
+    for j in range(int(h // 48) + 1):
+        for k in range(int(w // 40)):
+            cx, cy = x + 20 + k * 40, y + 24 + j * 48 + (12 if k % 2 else 0)
+            if cy > y + h - 8:
+                continue
+            s.path(f"M{cx} {cy - 8}L{cx + 6} {cy}L{cx} {cy + 8}L{cx - 6} {cy}Z", "#e8f0d8", op=0.08)
+
+
 def lamp(s, x=54, y=150):
     """The lamp on the left wall that lights every room."""
     s.glow(x + 6, y + 10, 300, "#ffd890", 0.22)
@@ -67,8 +78,8 @@ def lamp(s, x=54, y=150):
 
 
 def light_and_vignette(s, cx=220, cy=110):
-    s.rect(0, 0, s.w, s.h, s.rad([(0, "#fff0c0", 0.16), (0.5, "#fff0c0", 0.05), (1, "#fff0c0", 0)], cx, cy, 700, user=True))
-    s.rect(0, 0, s.w, s.h, s.rad([(0, "#000", 0), (0.6, "#000", 0.08), (1, "#000", 0.55)], s.w * 0.45, s.h * 0.42, 720, user=True))
+    s.rect(0, 0, s.w, s.h, s.rad([(0, "#ffe8b0", 0.12), (0.5, "#ffe8b0", 0.04), (1, "#ffe8b0", 0)], cx, cy, 700, user=True))
+    s.rect(0, 0, s.w, s.h, s.rad([(0, "#000", 0), (0.55, "#000", 0.1), (1, "#000", 0.6)], s.w * 0.45, s.h * 0.42, 700, user=True))
 
 
 def closeup_shell(s, dado=470, wood=False):
@@ -77,8 +88,13 @@ def closeup_shell(s, dado=470, wood=False):
     W, H = s.w, s.h
     base = s.lin([(0, WALL_LIGHT), (0.55, WALL), (1, WALL_DARK)], 0, 0, 0.4, 1)
     s.rect(0, 0, W, H, base)
-    for k in range(0, 22):
-        s.rect(20 + k * 48, 0, 18, dado, "#fff", op=0.035)
+    for k in range(W // 80 + 1):
+        s.rect(k * 80, 0, 3, dado, "#000", op=0.06)
+    for j in range(dado // 96 + 1):
+        for k in range(W // 80 + 1):
+            cx, cy = 40 + k * 80, 48 + j * 96 + (24 if k % 2 else 0)
+            if cy < dado - 16:
+                s.path(f"M{cx} {cy - 16}L{cx + 12} {cy}L{cx} {cy + 16}L{cx - 12} {cy}Z", "#e8f0d8", op=0.08)
     s.rect(0, dado, W, H - dado, s.lin([(0, WOOD_LIGHT), (0.25, WOOD), (1, WOOD_DARK)]))
     s.rect(0, dado - 12, W, 16, s.lin([(0, "#c0905e"), (1, "#4a2e18")]))
     for k in range(5):

@@ -25,8 +25,9 @@ def table(s, x, w, top, legs=470, col=WOOD):
     s.shadow(x + w / 2 + 10, legs + 4, w * 0.62, 14)
     for lx in (x + 10, x + w - 24):
         s.rect(lx, top + 18, 14, legs - top - 18, s.lin([(0, shade(col, 1.2)), (1, shade(col, 0.6))], 0, 0, 1, 0))
-    s.poly([(x - 10, top), (x + w + 10, top), (x + w, top + 22), (x, top + 22)], s.lin([(0, shade(col, 1.35)), (1, col)]))
-    s.rect(x, top + 18, w, 10, shade(col, 0.55))
+    s.poly([(x - 10, top), (x + w + 10, top), (x + w, top + 22), (x, top + 22)], s.lin([(0, shade(col, 1.12)), (1, shade(col, 0.9))]))
+    s.line(x - 6, top + 1.5, x + w + 6, top + 1.5, "#fff", 2, 0.25)
+    s.rect(x, top + 20, w, 10, shade(col, 0.5))
 
 
 def iron_box(s, x, y, w, h, depth=18):
@@ -231,14 +232,19 @@ def r4():
         if k:
             glyphs.panel_glyph(s, k + 1, cx, 166, 13)
     s.rect(176, 206, 78, 30, BRASS_DARK, 4)
-    # desk r4-desk
-    s.shadow(240, 498, 150, 14)
-    s.poly([(104, 338), (376, 338), (360, 360), (120, 360)], s.lin([(0, shade(WOOD, 1.4)), (1, WOOD)]))
-    s.bevel(120, 358, 240, 122, WOOD, WOOD_LIGHT, WOOD_DARK, 4)
-    s.inset(186, 378, 108, 44, WOOD, 4, 5)
+    # desk r4-desk: a top, an apron with its drawer and two knobs, four legs
+    s.shadow(244, 494, 150, 14)
+    for lx in (126, 338):
+        s.rect(lx, 412, 18, 78, s.lin([(0, WOOD_LIGHT), (1, WOOD_DARK)], 0, 0, 1, 0))
+    s.rect(150, 412, 12, 66, shade(WOOD_DARK, 0.8))
+    s.rect(322, 412, 12, 66, shade(WOOD_DARK, 0.8))
+    s.poly([(100, 336), (380, 336), (366, 356), (114, 356)], s.lin([(0, shade(WOOD, 1.15)), (1, shade(WOOD, 0.9))]))
+    s.bevel(114, 356, 252, 60, WOOD, WOOD_LIGHT, WOOD_DARK, 3)
+    s.inset(196, 366, 88, 40, WOOD, 4, 5)
+    s.rect(228, 382, 24, 8, BRASS, 3)
     for x, d in ((150, "left"), (330, "right")):
-        s.circle(x, 400, 12, s.rad([(0, BRASS_LIGHT), (1, BRASS_DARK)], 0.35, 0.3, 0.8))
-        glyphs.arrow(s, d, x, 434, 12, BRASS_LIGHT, BRASS_DARK)
+        s.circle(x, 378, 11, s.rad([(0, BRASS_LIGHT), (1, BRASS_DARK)], 0.35, 0.3, 0.8))
+        glyphs.arrow(s, d, x, 402, 10, BRASS_LIGHT, BRASS_DARK)
     # paper box r4-bt on a side table
     table(s, 740, 160, 392)
     s.shadow(820, 392, 60, 6, 0.4)
@@ -252,6 +258,9 @@ def r4():
     s.shadow(796, 300, 84, 6, 0.3)
     s.rect(732, 152, 128, 146, shade(STONE, 0.7), 6)
     s.bevel(742, 162, 108, 136, "#e0d8c8", "#fffaf0", "#9a9282", 6)
+    # the swan's hollow in the little door
+    s.ellipse(796, 244, 30, 12, "#4a443a", op=0.55)
+    s.path("M806 238C800 222 800 208 808 202C812 199 818 201 816 206", None, "#4a443a", 5, 0.55)
     finish(s, 150, 120)
     bg = art("r4_room", s)
     door = art("r4_door", door_art(192, 356))
@@ -269,7 +278,7 @@ def r4():
     ]
     symbol("g6_r4", children, frames=10, cls="g6_r4")
     trig("r4", "t_r4_wb", 122, 100, 186, 160)
-    trig("r4", "t_r4_desk", 100, 330, 280, 170)
+    trig("r4", "t_r4_desk", 96, 326, 288, 170)
     trig("r4", "t_r4_bt", 740, 318, 160, 160)
     trig("r4", "t_r4_ee", 684, 100, 222, 206)
 
