@@ -58,14 +58,7 @@ def strongbox(s, lid_open):
 
 def r1_top():
     wheel_symbol()
-    frames = []
-    for open_ in (False, True):
-        s = Svg(1024, 640)
-        closeup_shell(s)
-        strongbox(s, open_)
-        finish(s)
-        frames.append(art("r1top_" + ("open" if open_ else "shut"), s))
-    children = [pic(frames[0], 1024, 640, frames=1), pic(frames[1], 1024, 640, frames=2)]
+    children = closeup_frames("r1top", strongbox)
     for k in range(4):
         children.append(put("l6_wheel", f"n{k + 1}", 282 + k * 118, 320, mouseChildren=False))
     children.append(prize("g6_block", 456, 120, 1.0, frames=2))
@@ -105,35 +98,32 @@ PUSH_BOXES = {1: ((-50, -180, 100, 210), (-50, -180, 100, 150)), 2: ((-30, -50, 
 UPRIGHT_BOX = (-50, -110, 100, 140)
 
 
+def handle_box(s, open_):
+    s.shadow(530, 596, 330, 22)
+    s.bevel(222, 30, 580, 552, WOOD, WOOD_LIGHT, WOOD_DARK, 14)
+    s.inset(262, 62, 500, 388, shade(WOOD, 0.92), 10, 10)
+    # the hub's socket and the four marks
+    s.circle(HUB[0], HUB[1], 40, "#120c06")
+    s.circle(HUB[0], HUB[1], 40, None, BRASS, 8)
+    for n, (x, y) in MARKS_R1D.items():
+        s.circle(x + 3, y + 4, 38, "#000", op=0.3)
+        s.circle(x, y, 38, s.rad([(0, "#f4e6c4"), (0.7, "#d8c8a0"), (1, "#9a8a68")], 0.35, 0.3, 0.8), BRASS_DARK, 4)
+    # the drawer under it
+    if open_:
+        s.rect(300, 462, 424, 96, "#120c06", 6)
+        s.poly([(300, 462), (724, 462), (752, 556), (272, 556)], s.lin([(0, shade(WOOD, 0.45)), (1, shade(WOOD, 0.8))]))
+        s.rect(272, 556, 480, 24, s.lin([(0, WOOD_LIGHT), (1, WOOD_DARK)]), 4)
+    else:
+        s.bevel(300, 466, 424, 90, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
+        s.rect(482, 500, 60, 16, BRASS, 5, BRASS_DARK, 2)
+
+
 def r1_d():
-    frames = []
-    for open_ in (False, True):
-        s = Svg(1024, 640)
-        closeup_shell(s)
-        s.shadow(530, 596, 330, 22)
-        s.bevel(222, 30, 580, 552, WOOD, WOOD_LIGHT, WOOD_DARK, 14)
-        s.inset(262, 62, 500, 388, shade(WOOD, 0.92), 10, 10)
-        # the hub's socket and the four marks
-        s.circle(HUB[0], HUB[1], 40, "#120c06")
-        s.circle(HUB[0], HUB[1], 40, None, BRASS, 8)
-        for n, (x, y) in MARKS_R1D.items():
-            s.circle(x + 3, y + 4, 38, "#000", op=0.3)
-            s.circle(x, y, 38, s.rad([(0, "#f4e6c4"), (0.7, "#d8c8a0"), (1, "#9a8a68")], 0.35, 0.3, 0.8), BRASS_DARK, 4)
-        # the drawer under it
-        if open_:
-            s.rect(300, 462, 424, 96, "#120c06", 6)
-            s.poly([(300, 462), (724, 462), (752, 556), (272, 556)], s.lin([(0, shade(WOOD, 0.45)), (1, shade(WOOD, 0.8))]))
-            s.rect(272, 556, 480, 24, s.lin([(0, WOOD_LIGHT), (1, WOOD_DARK)]), 4)
-        else:
-            s.bevel(300, 466, 424, 90, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
-            s.rect(482, 500, 60, 16, BRASS, 5, BRASS_DARK, 2)
-        finish(s)
-        frames.append(art("r1d_" + ("open" if open_ else "shut"), s))
     marks = {n: art(f"pips_{n}", pips_art(n)) for n in MARKS_R1D}
     upright = art("lever_up", lever_svg(0, -70, False, UPRIGHT_BOX))
     ux, uy, uw, uh = UPRIGHT_BOX
     symbol("l6_lever_up", [pic(upright, uw, uh, ux, uy)])
-    children = [pic(frames[0], 1024, 640, frames=1), pic(frames[1], 1024, 640, frames=2)]
+    children = closeup_frames("r1d", handle_box)
     for n, (x, y) in MARKS_R1D.items():
         children.append(pic(marks[n], 60, 60, x - 30, y - 30))
     children.append(put(hot(80, 80), "area", HUB[0] - 40, HUB[1] - 40))
@@ -205,31 +195,27 @@ def cabinet(s, open_):
         s.rect(522, 300, 12, 48, BRASS, 5, BRASS_DARK, 2)
 
 
+def paper(w, h, corners, edge):
+    """A sheet folded once down its middle, lying on its shadow."""
+    s = Svg(w, h)
+    s.shadow(w / 2 + 4, h - 10, w / 2, h / 30 + 6, 0.55)
+    s.poly(corners, s.lin([(0, "#fffaf2"), (1, "#d8ccb0")]), "#8a7a5a", edge)
+    s.line(w / 2, corners[0][1] + 6, w / 2, h - 6, "#b8a888", edge)
+    return s
+
+
 def r2_k2():
-    arts = []
-    for open_ in (False, True):
-        s = Svg(1024, 640)
-        closeup_shell(s)
-        cabinet(s, open_)
-        finish(s)
-        arts.append(art("r2k2_" + ("open" if open_ else "shut"), s))
-    fold = Svg(200, 120)
-    fold.shadow(104, 110, 96, 10, 0.5)
-    fold.poly([(10, 30), (190, 14), (196, 100), (6, 106)], fold.lin([(0, "#fffaf0"), (1, "#cfc3a6")]), "#8a7a5a", 2)
-    fold.line(100, 22, 100, 103, "#a89470", 2)
+    backgrounds = closeup_frames("r2k2", cabinet, (1, [2, 3]))
+    fold = paper(200, 120, [(10, 30), (190, 14), (196, 100), (6, 106)], 2)
     fold.path("M24 50h60M24 64h50M116 46h60M116 60h40", None, "#5a4a30", 3, 0.5)
     folded = art("paper_folded", fold)
-    sheet = Svg(640, 440)
-    sheet.shadow(330, 430, 320, 14, 0.6)
-    sheet.poly([(10, 16), (630, 4), (636, 420), (4, 430)], sheet.lin([(0, "#fffdf6"), (1, "#e2d8c0")]), "#8a7a5a", 3)
-    sheet.line(320, 10, 320, 425, "#cfc3a6", 3)
+    sheet = paper(640, 440, [(10, 16), (630, 4), (636, 420), (4, 430)], 3)
     sheet.path("M40 60q60 -20 120 0", None, "#9a8a6a", 3, 0.6)
     big = art("paper_sheet", sheet)
     symbol("l6_paper_folded", [pic(folded, 200, 120)])
     dim = {"rect": True, "width": 1024, "height": 640, "color": "#000000", "alpha": 0.55, "frames": 3}
     children = [
-        pic(arts[0], 1024, 640, frames=1),
-        pic(arts[1], 1024, 640, frames=[2, 3]),
+        *backgrounds,
         put(hot(440, 510), "area", 292, 70, frames=1),
         put("l6_paper_folded", "paper", 412, 286, frames=2, mouseChildren=False),
         dim,
@@ -247,30 +233,27 @@ CUBE_XS, CUBE_YS = (332, 512, 692), (184, 276, 368)
 PRESS_KEYS = [{"frame": 1, "scale": 1}, {"frame": 3, "scale": 0.88}, {"frame": 6, "scale": 1}]
 
 
+def cube_body(s, open_):
+    s.shadow(520, 620, 360, 24)
+    s.poly([(212, 130), (292, 60), (852, 60), (812, 130)], s.lin([(0, shade(STONE, 1.3)), (1, STONE)]))
+    s.poly([(812, 130), (852, 60), (852, 540), (812, 612)], s.lin([(0, STONE_DARK), (1, shade(STONE_DARK, 0.7))], 0, 0, 1, 0))
+    s.bevel(212, 130, 600, 482, STONE, STONE_LIGHT, STONE_DARK, 8)
+    # the block's square socket on top
+    s.poly([(462, 96), (492, 78), (592, 78), (562, 96)], "#141210")
+    s.poly([(462, 96), (562, 96), (562, 110), (462, 110)], "#0a0908")
+    for x in CUBE_XS:
+        for y in CUBE_YS:
+            s.inset(x - 72, y - 46, 144, 92, shade(STONE, 0.8), 8, 8)
+    if open_:
+        s.rect(392, 418, 240, 100, "#0c0a08", 6)
+        s.poly([(392, 518), (632, 518), (660, 548), (364, 548)], s.lin([(0, shade(STONE, 0.6)), (1, STONE)]))
+        s.rect(364, 548, 296, 22, s.lin([(0, STONE_LIGHT), (1, STONE_DARK)]), 4)
+    else:
+        s.bevel(392, 422, 240, 90, STONE, STONE_LIGHT, STONE_DARK, 6)
+        s.rect(482, 458, 60, 16, BRASS, 5, BRASS_DARK, 2)
+
+
 def r2_cube():
-    arts = []
-    for open_ in (False, True):
-        s = Svg(1024, 640)
-        closeup_shell(s)
-        s.shadow(520, 620, 360, 24)
-        s.poly([(212, 130), (292, 60), (852, 60), (812, 130)], s.lin([(0, shade(STONE, 1.3)), (1, STONE)]))
-        s.poly([(812, 130), (852, 60), (852, 540), (812, 612)], s.lin([(0, STONE_DARK), (1, shade(STONE_DARK, 0.7))], 0, 0, 1, 0))
-        s.bevel(212, 130, 600, 482, STONE, STONE_LIGHT, STONE_DARK, 8)
-        # the block's square socket on top
-        s.poly([(462, 96), (492, 78), (592, 78), (562, 96)], "#141210")
-        s.poly([(462, 96), (562, 96), (562, 110), (462, 110)], "#0a0908")
-        for x in CUBE_XS:
-            for y in CUBE_YS:
-                s.inset(x - 72, y - 46, 144, 92, shade(STONE, 0.8), 8, 8)
-        if open_:
-            s.rect(392, 418, 240, 100, "#0c0a08", 6)
-            s.poly([(392, 518), (632, 518), (660, 548), (364, 548)], s.lin([(0, shade(STONE, 0.6)), (1, STONE)]))
-            s.rect(364, 548, 296, 22, s.lin([(0, STONE_LIGHT), (1, STONE_DARK)]), 4)
-        else:
-            s.bevel(392, 422, 240, 90, STONE, STONE_LIGHT, STONE_DARK, 6)
-            s.rect(482, 458, 60, 16, BRASS, 5, BRASS_DARK, 2)
-        finish(s)
-        arts.append(art("r2cube_" + ("open" if open_ else "shut"), s))
     # the symbol clip: frame k shows symbol k
     symbol("l6_cube_symbol", [pic(art(f"sym_{n}", sym_art(n, "#3a2a14")), 66, 66, -33, -33, frames=n) for n in range(1, 10)],
            frames=9, stops=[1])
@@ -279,7 +262,7 @@ def r2_cube():
     face = art("cube_button", bs)
     symbol("l6_cube_button", [pic(face, 130, 80, -65, -40, keys=PRESS_KEYS),
                               put("l6_cube_symbol", "symbol", 0, 0, keys=PRESS_KEYS)], frames=6, stops=[1])
-    children = [pic(arts[0], 1024, 640, frames=1), pic(arts[1], 1024, 640, frames=2)]
+    children = closeup_frames("r2cube", cube_body)
     children.append(put(hot(140, 50), "area", 442, 66))
     children.append(put(item_pic("g6_block", True), "block", 527, 70, scale=0.75, mouse=False, mouseChildren=False))
     for k in range(9):

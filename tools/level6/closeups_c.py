@@ -58,28 +58,25 @@ def order_art(n):
 TABLET_ORDER = (3, 1, 2, 4, 3)
 
 
+def lock_chest(s, open_):
+    s.shadow(520, 628, 340, 20)
+    s.poly([(212, 330), (262, 300), (862, 300), (812, 330)], s.lin([(0, shade(WOOD, 1.35)), (1, WOOD)]))
+    s.poly([(812, 330), (862, 300), (862, 610), (812, 640)], WOOD_DARK)
+    s.bevel(212, 330, 600, 310, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
+    for x in (232, 772):
+        s.rect(x, 330, 20, 310, IRON, 0, IRON_DARK, 2)
+    s.bevel(442, 346, 140, 130, BRASS, BRASS_LIGHT, BRASS_DARK, 10)
+    s.circle(512, 398, 14, "#0a0806")
+    s.poly([(504, 404), (520, 404), (526, 446), (498, 446)], "#0a0806")
+    if open_:
+        s.rect(402, 486, 220, 80, "#0a0806", 6)
+        s.poly([(402, 566), (622, 566), (650, 600), (374, 600)], s.lin([(0, WOOD_DARK), (1, WOOD)]))
+    else:
+        s.bevel(402, 486, 220, 80, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
+        s.rect(492, 518, 40, 14, BRASS, 4, BRASS_DARK, 2)
+
+
 def r3_top():
-    arts = []
-    for open_ in (False, True):
-        s = Svg(1024, 640)
-        closeup_shell(s)
-        s.shadow(520, 628, 340, 20)
-        s.poly([(212, 330), (262, 300), (862, 300), (812, 330)], s.lin([(0, shade(WOOD, 1.35)), (1, WOOD)]))
-        s.poly([(812, 330), (862, 300), (862, 610), (812, 640)], WOOD_DARK)
-        s.bevel(212, 330, 600, 310, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
-        for x in (232, 772):
-            s.rect(x, 330, 20, 310, IRON, 0, IRON_DARK, 2)
-        s.bevel(442, 346, 140, 130, BRASS, BRASS_LIGHT, BRASS_DARK, 10)
-        s.circle(512, 398, 14, "#0a0806")
-        s.poly([(504, 404), (520, 404), (526, 446), (498, 446)], "#0a0806")
-        if open_:
-            s.rect(402, 486, 220, 80, "#0a0806", 6)
-            s.poly([(402, 566), (622, 566), (650, 600), (374, 600)], s.lin([(0, WOOD_DARK), (1, WOOD)]))
-        else:
-            s.bevel(402, 486, 220, 80, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
-            s.rect(492, 518, 40, 14, BRASS, 4, BRASS_DARK, 2)
-        finish(s)
-        arts.append(art("top_" + ("open" if open_ else "shut"), s))
     # the head, carved in stone
     h = Svg(240, 200)
     h.shadow(124, 192, 100, 8, 0.4)
@@ -114,7 +111,7 @@ def r3_top():
     symbol("l6_key_turn", [put(item_pic("g6_key1", True), None, 0, 0, scale=0.95, mouseChildren=False,
                                keys=[{"frame": 1, "rotation": -28}, {"frame": 10, "rotation": 62}])], frames=10)
     children = [
-        pic(arts[0], 1024, 640, frames=1), pic(arts[1], 1024, 640, frames=2),
+        *closeup_frames("top", lock_chest),
         put("l6_secret", "secret", 512, 186, mouse=False, mouseChildren=False),
         put("l6_head", "head", 392, 8, mouseChildren=False),
         put(hot(90, 100), "area", 467, 370),

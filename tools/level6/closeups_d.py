@@ -158,34 +158,31 @@ def r4_bt():
 KNOBS = {"left": (250, 372), "right": (774, 372)}
 
 
+def desk_body(s, open_):
+    s.shadow(520, 632, 420, 22)
+    s.poly([(112, 240), (192, 130), (832, 130), (912, 240)], s.lin([(0, shade(WOOD, 1.5)), (1, shade(WOOD, 1.1))]))
+    s.rect(112, 240, 800, 24, s.lin([(0, WOOD_LIGHT), (1, WOOD_DARK)]))
+    s.bevel(142, 264, 740, 376, WOOD, WOOD_LIGHT, WOOD_DARK, 4)
+    # a lamp and an inkwell on the top, for the room's life
+    s.shadow(780, 190, 50, 8)
+    s.rect(766, 120, 28, 70, s.lin([(0, BRASS_LIGHT), (1, BRASS_DARK)], 0, 0, 1, 0), 4)
+    s.ellipse(740, 190, 24, 8, "#1a1a2a")
+    for d, (x, y) in KNOBS.items():
+        s.circle(x, y, 52, shade(WOOD, 0.6))
+        s.circle(x + 3, y + 5, 34, "#000", op=0.35)
+        s.circle(x, y, 34, s.rad([(0, BRASS_LIGHT), (0.6, BRASS), (1, BRASS_DARK)], 0.35, 0.3, 0.8), BRASS_DARK, 3)
+    if open_:
+        s.rect(352, 300, 320, 120, "#0c0704", 6)
+        s.poly([(352, 420), (672, 420), (730, 520), (294, 520)], s.lin([(0, "#2a1a0c"), (1, shade(WOOD, 0.7))]))
+        s.bevel(294, 520, 436, 110, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
+        s.rect(482, 560, 60, 16, BRASS, 5, BRASS_DARK, 2)
+    else:
+        s.bevel(352, 300, 320, 120, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
+        s.rect(482, 352, 60, 16, BRASS, 5, BRASS_DARK, 2)
+
+
 def r4_desk():
-    arts = []
-    for open_ in (False, True):
-        s = Svg(1024, 640)
-        closeup_shell(s)
-        s.shadow(520, 632, 420, 22)
-        s.poly([(112, 240), (192, 130), (832, 130), (912, 240)], s.lin([(0, shade(WOOD, 1.5)), (1, shade(WOOD, 1.1))]))
-        s.rect(112, 240, 800, 24, s.lin([(0, WOOD_LIGHT), (1, WOOD_DARK)]))
-        s.bevel(142, 264, 740, 376, WOOD, WOOD_LIGHT, WOOD_DARK, 4)
-        # a lamp and an inkwell on the top, for the room's life
-        s.shadow(780, 190, 50, 8)
-        s.rect(766, 120, 28, 70, s.lin([(0, BRASS_LIGHT), (1, BRASS_DARK)], 0, 0, 1, 0), 4)
-        s.ellipse(740, 190, 24, 8, "#1a1a2a")
-        for d, (x, y) in KNOBS.items():
-            s.circle(x, y, 52, shade(WOOD, 0.6))
-            s.circle(x + 3, y + 5, 34, "#000", op=0.35)
-            s.circle(x, y, 34, s.rad([(0, BRASS_LIGHT), (0.6, BRASS), (1, BRASS_DARK)], 0.35, 0.3, 0.8), BRASS_DARK, 3)
-        if open_:
-            s.rect(352, 300, 320, 120, "#0c0704", 6)
-            s.poly([(352, 420), (672, 420), (730, 520), (294, 520)], s.lin([(0, "#2a1a0c"), (1, shade(WOOD, 0.7))]))
-            s.bevel(294, 520, 436, 110, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
-            s.rect(482, 560, 60, 16, BRASS, 5, BRASS_DARK, 2)
-        else:
-            s.bevel(352, 300, 320, 120, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
-            s.rect(482, 352, 60, 16, BRASS, 5, BRASS_DARK, 2)
-        finish(s)
-        arts.append(art("desk_" + ("open" if open_ else "shut"), s))
-    children = [pic(arts[0], 1024, 640, frames=1), pic(arts[1], 1024, 640, frames=2)]
+    children = closeup_frames("desk", desk_body)
     for d, (x, y) in KNOBS.items():
         children.append(pic(arrow_art(d), 80, 80, x - 40, y + 58))
         g = Svg(170, 170)
@@ -235,30 +232,27 @@ WB_XS, WB_Y = (302, 442, 582, 722), 230
 PRESS = [{"frame": 1, "scale": 1}, {"frame": 3, "scale": 0.86}, {"frame": 6, "scale": 1}]
 
 
+def flower_panel(s, open_):
+    s.shadow(520, 590, 340, 20)
+    s.bevel(212, 80, 600, 500, BRASS, BRASS_LIGHT, BRASS_DARK, 16)
+    s.inset(242, 110, 540, 240, shade(BRASS, 0.75), 12, 10)
+    for x in WB_XS:
+        s.circle(x, WB_Y, 66, shade(BRASS, 0.45))
+    # the empty flower socket of button 1
+    for k in range(5):
+        a = math.radians(-90 + 72 * k)
+        s.circle(WB_XS[0] + 26 * math.cos(a), WB_Y + 26 * math.sin(a), 22, "#1a1206")
+    s.circle(WB_XS[0], WB_Y, 18, "#0c0804")
+    if open_:
+        s.rect(392, 390, 240, 160, "#120c04", 10)
+        s.poly([(392, 550), (632, 550), (662, 600), (362, 600)], s.lin([(0, BRASS_DARK), (1, BRASS)]))
+    else:
+        s.bevel(392, 390, 240, 160, BRASS, BRASS_LIGHT, BRASS_DARK, 10)
+        s.rect(482, 460, 60, 18, BRASS_DARK, 6)
+
+
 def r4_wb():
-    arts = []
-    for open_ in (False, True):
-        s = Svg(1024, 640)
-        closeup_shell(s)
-        s.shadow(520, 590, 340, 20)
-        s.bevel(212, 80, 600, 500, BRASS, BRASS_LIGHT, BRASS_DARK, 16)
-        s.inset(242, 110, 540, 240, shade(BRASS, 0.75), 12, 10)
-        for x in WB_XS:
-            s.circle(x, WB_Y, 66, shade(BRASS, 0.45))
-        # the empty flower socket of button 1
-        for k in range(5):
-            a = math.radians(-90 + 72 * k)
-            s.circle(WB_XS[0] + 26 * math.cos(a), WB_Y + 26 * math.sin(a), 22, "#1a1206")
-        s.circle(WB_XS[0], WB_Y, 18, "#0c0804")
-        if open_:
-            s.rect(392, 390, 240, 160, "#120c04", 10)
-            s.poly([(392, 550), (632, 550), (662, 600), (362, 600)], s.lin([(0, BRASS_DARK), (1, BRASS)]))
-        else:
-            s.bevel(392, 390, 240, 160, BRASS, BRASS_LIGHT, BRASS_DARK, 10)
-            s.rect(482, 460, 60, 18, BRASS_DARK, 6)
-        finish(s)
-        arts.append(art("wb_" + ("open" if open_ else "shut"), s))
-    children = [pic(arts[0], 1024, 640, frames=1), pic(arts[1], 1024, 640, frames=2)]
+    children = closeup_frames("wb", flower_panel)
     children.append(put(hot(120, 120), "area", WB_XS[0] - 60, WB_Y - 60))
     for n, x in enumerate(WB_XS, start=1):
         sym = f"l6_wb_btn_{n}"

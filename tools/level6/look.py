@@ -4,6 +4,7 @@ the shells every room and close-up stands in."""
 import math
 
 from svg import Svg, shade, poly_d, f
+from content import art, pic
 
 WALL_LIGHT, WALL, WALL_DARK = "#74907a", "#4e6a57", "#2e4036"
 WOOD_LIGHT, WOOD, WOOD_DARK = "#9a6c44", "#6e4a2e", "#3e2818"
@@ -108,3 +109,16 @@ def finish(s, cx=160, cy=60):
 
 def hot(w, h):
     return {"rect": True, "width": w, "height": h, "color": "#00000000"}
+
+
+def closeup_frames(name, draw, spans=(1, 2)):
+    """A close-up's two backgrounds, shut and open: `draw(s, open_)` on the
+    wall, each its own art, placed on the frames of `spans`."""
+    out = []
+    for open_, span in zip((False, True), spans):
+        s = Svg(1024, 640)
+        closeup_shell(s)
+        draw(s, open_)
+        finish(s)
+        out.append(pic(art(f"{name}_{'open' if open_ else 'shut'}", s), 1024, 640, frames=span))
+    return out

@@ -16,6 +16,23 @@ def trig(room, name, x, y, w, h):
     TRIGGERS.setdefault(room, []).append((name, x, y, w, h))
 
 
+def new_room():
+    """A room's shell under its lamp, ready for its furniture."""
+    s = Svg(1024, 640)
+    room_shell(s)
+    lamp(s)
+    return s
+
+
+def room_view(room, s, parts, triggers, frames=1):
+    """A room's view: its art under the lamp's light, the parts placed in its
+    close-ups, and the triggers over what the player taps."""
+    finish(s, 150, 120)
+    symbol(f"g6_{room}", [pic(art(f"{room}_room", s), 1024, 640), *parts], frames=frames, cls=f"g6_{room}")
+    for t in triggers:
+        trig(room, *t)
+
+
 def placed(item, cx, cy, scale, **kw):
     """An item shown where it was placed, not tappable in the room."""
     return put(item_pic(item, True), item, cx, cy, scale=scale, mouse=False, mouseChildren=False, **kw)
@@ -40,9 +57,7 @@ def iron_box(s, x, y, w, h, depth=18):
 # ---- room 1: the strongbox on its table, the handle box on the wall ----
 
 def r1():
-    s = Svg(1024, 640)
-    room_shell(s)
-    lamp(s)
+    s = new_room()
     # a rug under the table
     s.ellipse(300, 560, 230, 46, s.rad([(0, "#7a2e2a"), (0.8, "#5a1e1a"), (1, "#3a1210")]))
     s.ellipse(300, 560, 200, 36, None, "#c8a060", 3, 0.6)
@@ -68,19 +83,14 @@ def r1():
         r = math.radians(a - 90)
         s.path(f"M884 400Q{884 + 40 * math.cos(r + 0.3):.0f} {400 + 50 * math.sin(r + 0.3):.0f} {884 + 80 * math.cos(r):.0f} {400 + 90 * math.sin(r):.0f}",
                None, "#3e7a2a" if k % 2 else "#5aa03a", 10)
-    finish(s, 150, 120)
-    bg = art("r1_room", s)
-    symbol("g6_r1", [pic(bg, 1024, 640), placed("g6_ff", 740, 232, 0.62)], cls="g6_r1")
-    trig("r1", "t_r1_top", 168, 188, 220, 150)
-    trig("r1", "t_r1_d", 630, 140, 220, 200)
+    room_view("r1", s, [placed("g6_ff", 740, 232, 0.62)],
+              [("t_r1_top", 168, 188, 220, 150), ("t_r1_d", 630, 140, 220, 200)])
 
 
 # ---- room 2: the painting, the leaf relief, the wall box, the cabinet, the cube, the rose door ----
 
 def r2():
-    s = Svg(1024, 640)
-    room_shell(s)
-    lamp(s)
+    s = new_room()
     # painting r2-k1
     s.shadow(218, 236, 96, 8, 0.3)
     s.bevel(120, 86, 190, 144, BRASS, BRASS_LIGHT, BRASS_DARK, 4)
@@ -117,22 +127,11 @@ def r2():
     s.rect(700, 318, 164, 160, shade(STONE, 0.7), 6)
     s.bevel(712, 330, 140, 148, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
     s.circle(838, 410, 6, BRASS)
-    finish(s, 150, 120)
-    bg = art("r2_room", s)
-    children = [
-        pic(bg, 1024, 640),
-        placed("g6_leaf", 486, 155, 0.5),
-        placed("g6_block", 516, 328, 0.42),
-        placed("g6_trihandle", 771, 174, 0.55),
-        placed("g6_rose", 782, 382, 0.62),
-    ]
-    symbol("g6_r2", children, cls="g6_r2")
-    trig("r2", "t_r2_k1", 116, 82, 198, 152)
-    trig("r2", "t_r2_w", 410, 76, 152, 158)
-    trig("r2", "t_r2_wbox", 690, 92, 176, 150)
-    trig("r2", "t_r2_k2", 118, 256, 202, 252)
-    trig("r2", "t_r2_cube", 432, 300, 166, 206)
-    trig("r2", "t_r2_sdoor", 694, 312, 176, 172)
+    parts = [placed("g6_leaf", 486, 155, 0.5), placed("g6_block", 516, 328, 0.42),
+             placed("g6_trihandle", 771, 174, 0.55), placed("g6_rose", 782, 382, 0.62)]
+    room_view("r2", s, parts, [("t_r2_k1", 116, 82, 198, 152), ("t_r2_w", 410, 76, 152, 158),
+                               ("t_r2_wbox", 690, 92, 176, 150), ("t_r2_k2", 118, 256, 202, 252),
+                               ("t_r2_cube", 432, 300, 166, 206), ("t_r2_sdoor", 694, 312, 176, 172)])
 
 
 # ---- room 3: the glyph plaque, the lock under the head, the oil machine, the dial, the pillar ----
@@ -145,9 +144,7 @@ def machine_body(s, x, y, w, h):
 
 
 def r3():
-    s = Svg(1024, 640)
-    room_shell(s)
-    lamp(s)
+    s = new_room()
     # glyph plaque r3-c
     s.shadow(222, 176, 100, 6, 0.3)
     s.bevel(124, 92, 196, 78, STONE, STONE_LIGHT, STONE_DARK, 6)
@@ -184,22 +181,11 @@ def r3():
     s.rect(744, 340, 80, 164, s.lin([(0, STONE_LIGHT), (0.5, STONE), (1, STONE_DARK)], 0, 0, 1, 0))
     s.rect(730, 322, 108, 22, shade(STONE, 1.2), 4, STONE_DARK, 2)
     s.rect(736, 490, 96, 16, STONE_DARK, 3)
-    finish(s, 150, 120)
-    bg = art("r3_room", s)
-    children = [
-        pic(bg, 1024, 640),
-        placed("g6_key1", 236, 404, 0.3),
-        placed("g6_tong2", 446, 296, 0.5),
-        placed("g6_wrench", 590, 318, 0.55),
-        placed("g6_a", 775, 240, 0.28),
-        placed("g6_pyramid", 784, 300, 0.5),
-    ]
-    symbol("g6_r3", children, cls="g6_r3")
-    trig("r3", "t_r3_c", 118, 86, 208, 100)
-    trig("r3", "t_r3_top", 130, 186, 200, 308)
-    trig("r3", "t_r3_y1", 384, 104, 266, 372)
-    trig("r3", "t_r3_y2", 692, 74, 184, 192)
-    trig("r3", "t_r3_zu", 724, 262, 120, 250)
+    parts = [placed("g6_key1", 236, 404, 0.3), placed("g6_tong2", 446, 296, 0.5), placed("g6_wrench", 590, 318, 0.55),
+             placed("g6_a", 775, 240, 0.28), placed("g6_pyramid", 784, 300, 0.5)]
+    room_view("r3", s, parts, [("t_r3_c", 118, 86, 208, 100), ("t_r3_top", 130, 186, 200, 308),
+                               ("t_r3_y1", 384, 104, 266, 372), ("t_r3_y2", 692, 74, 184, 192),
+                               ("t_r3_zu", 724, 262, 120, 250)])
 
 
 # ---- room 4: the exit door, the flower panel, the desk, the paper box, the swan door ----
@@ -217,9 +203,7 @@ def door_art(w, h):
 
 
 def r4():
-    s = Svg(1024, 640)
-    room_shell(s)
-    lamp(s)
+    s = new_room()
     # door frame and the dark doorway behind the leaf
     s.rect(400, 86, 224, 372, s.lin([(0, STONE_LIGHT), (1, STONE_DARK)], 0, 0, 1, 0), 4)
     s.rect(416, 100, 192, 356, s.lin([(0, "#07090a"), (1, "#1e2428")]))
@@ -261,26 +245,20 @@ def r4():
     # the swan's hollow in the little door
     s.ellipse(796, 244, 30, 12, "#4a443a", op=0.55)
     s.path("M806 238C800 222 800 208 808 202C812 199 818 201 816 206", None, "#4a443a", 5, 0.55)
-    finish(s, 150, 120)
-    bg = art("r4_room", s)
     door = art("r4_door", door_art(192, 356))
     doorway = art("r4_doorway", (lambda d: (d.rect(0, 0, 192, 356, d.lin([(0, "#2a3238"), (0.4, "#0a0d0f"), (1, "#000")])),
                                             d.glow(96, 260, 160, "#9ad0ff", 0.18), d)[-1])(Svg(192, 356)))
     symbol("l6_doorway", [pic(doorway, 192, 356)])
     symbol("l6_exitleaf", [pic(door, 192, 356)])
-    children = [
-        pic(bg, 1024, 640),
+    parts = [
         put("l6_doorway", "doorop", 416, 100, frames=10, mouseChildren=False),
         put("l6_exitleaf", None, 416, 100, mouse=False, keys=[{"frame": 1, "scaleX": 1}, {"frame": 10, "scaleX": 0.14}]),
         put(hot(192, 356), "area", 416, 100, frames=[1, 9]),
         placed("g6_flower", 158, 166, 0.28),
         placed("g6_ee", 796, 228, 0.62),
     ]
-    symbol("g6_r4", children, frames=10, cls="g6_r4")
-    trig("r4", "t_r4_wb", 122, 100, 186, 160)
-    trig("r4", "t_r4_desk", 96, 326, 288, 170)
-    trig("r4", "t_r4_bt", 740, 318, 160, 160)
-    trig("r4", "t_r4_ee", 684, 100, 222, 206)
+    room_view("r4", s, parts, [("t_r4_wb", 122, 100, 186, 160), ("t_r4_desk", 96, 326, 288, 170),
+                               ("t_r4_bt", 740, 318, 160, 160), ("t_r4_ee", 684, 100, 222, 206)], frames=10)
 
 
 def build():
