@@ -77,21 +77,23 @@ def lock_chest(s, open_):
 
 
 def r3_top():
-    # the head, carved in stone
+    # the head, a lion carved in stone: mane, face, muzzle and the open mouth
     h = Svg(240, 200)
     h.shadow(124, 192, 100, 8, 0.4)
-    h.path("M20 80C20 20 70 0 120 0C170 0 220 20 220 80C220 140 180 190 120 190C60 190 20 140 20 80Z",
-           h.rad([(0, STONE_LIGHT), (0.7, STONE), (1, STONE_DARK)], 0.35, 0.3, 0.8), STONE_DARK, 4)
-    for k in range(9):
-        a = math.radians(200 + k * 17.5)
-        h.path(f"M{120 + 100 * math.cos(a):.1f} {90 + 96 * math.sin(a):.1f}q{10 * math.cos(a):.1f} {10 * math.sin(a):.1f} {22 * math.cos(a):.1f} {20 * math.sin(a):.1f}",
-               None, STONE_DARK, 8, 0.6)
-    h.ellipse(86, 78, 16, 10, "#1a1612")
-    h.ellipse(154, 78, 16, 10, "#1a1612")
-    h.circle(90, 76, 3, "#e8c060")
-    h.circle(158, 76, 3, "#e8c060")
-    h.path("M104 104L120 96L136 104L128 122H112Z", shade(STONE, 0.7), STONE_DARK, 2)
-    h.path("M70 150Q120 176 170 150L160 166Q120 182 80 166Z", "#0e0c0a")
+    mane = h.rad([(0, STONE), (1, STONE_DARK)], 0.4, 0.35, 0.7)
+    for k in range(16):
+        a = math.radians(k * 22.5)
+        h.circle(120 + 84 * math.cos(a), 96 + 80 * math.sin(a), 24, mane, shade(STONE_DARK, 0.8), 2)
+    h.ellipse(120, 98, 74, 80, h.rad([(0, STONE_LIGHT), (0.7, STONE), (1, STONE_DARK)], 0.38, 0.3, 0.8), STONE_DARK, 3)
+    h.path("M76 70Q92 58 106 70M134 70Q148 58 164 70", None, STONE_DARK, 4)
+    h.ellipse(92, 82, 12, 8, "#1a1612")
+    h.ellipse(148, 82, 12, 8, "#1a1612")
+    h.circle(95, 80, 3, "#e8c060")
+    h.circle(151, 80, 3, "#e8c060")
+    h.path("M120 92L104 118Q120 128 136 118Z", shade(STONE, 0.75), STONE_DARK, 2)
+    h.ellipse(104, 134, 20, 14, shade(STONE, 1.1), STONE_DARK, 2)
+    h.ellipse(136, 134, 20, 14, shade(STONE, 1.1), STONE_DARK, 2)
+    h.path("M92 148Q120 170 148 148L142 168Q120 184 98 168Z", "#0e0c0a")
     head = art("head", h)
     symbol("l6_head", [pic(head, 240, 200)])
     # the tablet that comes down out of the mouth: the handle box's order in pips

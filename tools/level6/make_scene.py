@@ -43,7 +43,7 @@ def scene():
     children = []
     for label in LABELS:
         if label in PICTURE_ONLY:
-            children.append(put(PICTURE_ONLY[label], None, 0, 0, frames=frame[label], mouseChildren=False))
+            children.append(put(PICTURE_ONLY[label], None, 0, 0, frames=frame[label], mouse=False, mouseChildren=False))
         else:
             cls = view_class(label)
             children.append(put(cls, cls, 0, 0, frames=frame[label]))

@@ -152,10 +152,14 @@ def r3():
         s.inset(136 + k * 46, 104, 40, 40, shade(STONE, 0.9), 4, 4)
         glyphs.pips(s, k + 1, 156 + k * 46, 158, 8, STONE_DARK)
     # the head and the locked chest r3-top
-    s.ellipse(226, 232, 44, 40, s.rad([(0, STONE_LIGHT), (0.7, STONE), (1, STONE_DARK)], 0.35, 0.3, 0.8), STONE_DARK, 3)
-    s.ellipse(212, 224, 6, 5, "#1a1612")
-    s.ellipse(240, 224, 6, 5, "#1a1612")
-    s.rect(208, 248, 36, 10, "#1a1612", 4)
+    for k in range(14):
+        a = math.radians(k * 360 / 14)
+        s.circle(226 + 38 * math.cos(a), 232 + 36 * math.sin(a), 12, s.rad([(0, STONE), (1, STONE_DARK)]), shade(STONE_DARK, 0.8), 1.5)
+    s.ellipse(226, 232, 32, 34, s.rad([(0, STONE_LIGHT), (0.7, STONE), (1, STONE_DARK)], 0.35, 0.3, 0.8), STONE_DARK, 2)
+    s.ellipse(215, 226, 5, 4, "#1a1612")
+    s.ellipse(237, 226, 5, 4, "#1a1612")
+    s.path("M226 232L219 244H233Z", shade(STONE, 0.75))
+    s.path("M214 252Q226 262 238 252L234 260Q226 266 218 260Z", "#1a1612")
     s.shadow(230, 492, 110, 12)
     s.bevel(136, 330, 188, 156, WOOD, WOOD_LIGHT, WOOD_DARK, 6)
     s.rect(136, 330, 188, 24, shade(WOOD, 1.2), 6)
