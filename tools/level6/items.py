@@ -59,7 +59,7 @@ def g6_block():
 def g6_doorkey():
     s = new()
     ground(s, 56, 90, 42, 7)
-    s.group("rotate(-30 56 56)", lambda: key_shape(s, 4, 60, 1.15, "#e8c050", "#6e4c10"))
+    s.group("rotate(-30 56 56)", lambda: key_shape(s, 10, 58, 1.02, "#e8c050", "#6e4c10"))
     return s.text()
 
 
