@@ -45,8 +45,8 @@ void g6_r3_y1::enterWait() {
     bool funnel = used("g6_tong2"), oil = used("g6_hu"), wrench = used("g6_wrench");
     show("g6_tong2", funnel && !oil);
     if (rt::MovieClip* f = clip("g6_tong2")) f->stop();
-    restPart("g6_hu", oil);
-    restPart("g6_wrench", wrench);
+    restPart("g6_hu", oil, [this] { poured(); });
+    restPart("g6_wrench", wrench, [this] { gotoAndPlay("step2"); });
     show("area_tong2", !funnel);
     show("area_wrench", !wrench);
     if (wrench) gotoAndPlay("step2");
@@ -55,15 +55,14 @@ void g6_r3_y1::enterWait() {
 }
 
 // Each part's end is hooked after it is put there, so only a move started here ends in a step.
-void g6_r3_y1::restPart(const char* part, bool in) {
+void g6_r3_y1::restPart(const char* part, bool in, std::function<void()> atEnd) {
     rt::MovieClip* p = clip(part);
     if (!p) return;
     p->visible = in;
     p->gotoAndStop(in ? p->totalFrames() : 1);
-    p->addFrameScript(p->totalFrames(), *this, [this, p, part] {
+    p->addFrameScript(p->totalFrames(), *this, [p, atEnd = std::move(atEnd)] {
         p->stop();
-        if (part == std::string("g6_hu")) poured();
-        else gotoAndPlay("step2");
+        atEnd();
     });
 }
 

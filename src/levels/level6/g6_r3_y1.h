@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/View.h"
 
 namespace game::level6 {
@@ -22,8 +24,9 @@ private:
     void pour();
     void placeWrench();
     void poured();
-    // A moving part that stands still: at its end once in place, else hidden.
-    void restPart(const char* part, bool in);
+    // A moving part that stands still: at its end once in place, else hidden;
+    // a move started later runs `atEnd` when it gets there.
+    void restPart(const char* part, bool in, std::function<void()> atEnd);
     bool shows(const char* part) const;
 
     bool _hu_done = false;
