@@ -434,6 +434,7 @@ def stone_desk_top(s, placed=False):
     # The rim's three cartouches.
     for k in range(3):
         s.rect(90 + k * 90, 272, 76, 76, s.lin([(0, STONE[2]), (1, STONE[1])]), INK, 3, 8)
+        s.rect(96 + k * 90, 278, 64, 64, s.lin([(0, "#efe2c0"), (1, "#b8a078")]), INK, 2, 6)
     # The socket, and the niche under its stone cover.
     s.ellipse(512, 470, 120, 34, "#1a120a", INK, 3)
     s.rect(700, 330, 230, 170, "#140c06", INK, 3, 8)
@@ -466,7 +467,7 @@ def r3_desk(c):
     cover.rect(90, 70, 60, 40, STONE[2], INK, 2, 6)
     view(c, "g4_r3_desk", 2, {"ready": 2}, [
         picture(c, "stonedesk", stone_desk_top, frames=1), picture(c, "stonedesk_ready", stone_desk_top, True, frames=2),
-        *[art(f"art/level4/glyph_{DESK_CLUE_FACE}.svg", 56, 56, name=f"mark{k + 1}", x=100 + k * 90, y=282,
+        *[art(f"art/level4/glyph_{DESK_CLUE_FACE}.svg", 52, 52, name=f"mark{k + 1}", x=102 + k * 90, y=284,
               mouse=False) for k in range(3)],
         hot(c, "area", 392, 420, 240, 100, frames=1),
         *[sym(d, dial, x=464, y=190 + k * 90, frames=2, mouseChildren=False)

@@ -142,7 +142,7 @@ def room3(c):
 # ---- room 4: the chained door, the cross box, the base, the lamp ----
 
 def r4_background(s):
-    room_shell(s, 41, torches=[(640, 300)])
+    room_shell(s, 41, torches=[(395, 150)])
     place(s, 160, 140, 1.0, hatch)
     place(s, 430, 110, 0.8, cross_box)
     place(s, 560, 330, 0.85, pedestal)

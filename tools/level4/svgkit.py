@@ -263,10 +263,10 @@ def digit_path(ch, x, y, size, weight=0.16):
             out.append(f"M{fmt(c[0] - dx * r + px)} {fmt(c[1] - dy * r + py)}L{fmt(c[0] + dx * r + px)} "
                        f"{fmt(c[1] + dy * r + py)}L{fmt(c[0] + dx * r - px)} {fmt(c[1] + dy * r - py)}"
                        f"L{fmt(c[0] - dx * r - px)} {fmt(c[1] - dy * r - py)}z")
-    elif ch == "/":
+    elif ch == "/":  # the division sign: a bar between two dots
         out.append(f"M{fmt(x)} {fmt(y + h2 - t / 2)}h{fmt(w)}v{fmt(t)}h{fmt(-w)}z")
-        for cy in (y + h2 - w / 2 + t / 2, y + h2 + w / 2 - t / 2):
-            out.append(circle_path(x + w / 2, cy, t * 0.75))
+        for cy in (y + t * 0.9, y + size - t * 0.9):
+            out.append(circle_path(x + w / 2, cy, t * 0.9))
     return "".join(out)
 
 
