@@ -40,7 +40,7 @@ def room_shell(s, seed, torches=()):
 
 def torch(s, x, y):
     """A torch in an iron bracket, and the warm light it throws."""
-    glow(s, x, y - 10, 170, "#ffcf7a", 0.32)
+    glow(s, x, y - 10, 210, "#ffcf7a", 0.7)
     s.rect(x - 5, y, 10, 52, s.lin([(0, WOOD[0]), (1, WOOD[2])], 0, 0, 1, 0), INK, 1.5, 3)
     s.path(f"M{x - 16} {y + 36} h32 l-8 14 h-16 z", s.lin([(0, IRON[1]), (1, IRON[2])]), INK, 1.5)
     s.path(f"M{x} {y - 34} C{x + 14} {y - 14} {x + 12} {y} {x} {y + 2} C{x - 12} {y} {x - 14} {y - 14} {x} {y - 34} Z",
@@ -60,9 +60,9 @@ def closeup_wall(s, seed, bw=186, bh=96, floor_y=None, cols=STONE):
     s.rect(0, 0, s.w, s.h, s.rad([(0, "#ffd79a", 0.16), (1, "#ffd79a", 0)], cx=0.2, cy=0.1, r=0.7))
 
 
-def finish(s, op=0.6):
+def finish(s, op=0.6, light=(0.42, 0.38)):
     from svgkit import vignette
-    vignette(s, op)
+    vignette(s, op, *light)
 
 
 # ---- furniture, each on its own canvas ----

@@ -35,7 +35,7 @@ def r1_background(s):
     place(s, 640 + 40 * 0.6, 330 + (26 - 36) * 0.6, 0.6, urn_lid)
     place(s, 800, 362, 0.5, urn, True)
     place(s, 815, 432, 0.44, tile_grid, [1, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1])
-    finish(s)
+    finish(s, 0.75, (0.3, 0.28))
 
 
 def room1(c):
@@ -64,7 +64,7 @@ def r2_background(s, open_door=False):
     s.rect(170, 380, 50, 20, s.lin([(0, IRON[1]), (1, IRON[2])]), INK, 2, 4)
     s.path(circle_path(195, 414, 20) + circle_path(195, 414, 13), s.lin([(0, IRON[0]), (1, IRON[2])], 0, 0, 1, 1),
            INK, 2, extra=' fill-rule="evenodd"')
-    finish(s)
+    finish(s, 0.75, (0.5, 0.3))
 
 
 def room2(c):
@@ -116,7 +116,7 @@ def r3_background(s, chains=True):
         s.rect(578, 70, 108, 31, s.lin([(0, IRON[0]), (1, IRON[2])]), INK, 2.5, 4)
     place(s, 760, 150, 0.6, wall_box)
     place(s, 300, 326, 0.97, stone_desk)
-    finish(s)
+    finish(s, 0.75, (0.5, 0.28))
 
 
 def room3(c):
@@ -147,7 +147,7 @@ def r4_background(s):
     place(s, 430, 110, 0.8, cross_box)
     place(s, 560, 330, 0.85, pedestal)
     place(s, 800, 110, 0.9, lamp_pillar)
-    finish(s)
+    finish(s, 0.75, (0.4, 0.28))
 
 
 def room4(c):

@@ -123,11 +123,12 @@ def contact_shadow(s, cx, cy, rx, ry, op=0.55):
 
 
 def glow(s, cx, cy, r, col=GLOW, op=0.45):
-    s.circle(cx, cy, r, s.rad([(0, col, op), (0.45, col, op * 0.4), (1, col, 0)]))
+    s.circle(cx, cy, r, s.rad([(0, col, op), (0.4, col, op * 0.55), (1, col, 0)]))
 
 
-def vignette(s, op=0.55):
-    s.rect(0, 0, s.w, s.h, s.rad([(0, "#000", 0), (0.65, "#000", 0.08), (1, "#000", op)], cx=0.42, cy=0.38, r=0.75))
+def vignette(s, op=0.55, cx=0.42, cy=0.38):
+    """Darkness growing away from where the light falls."""
+    s.rect(0, 0, s.w, s.h, s.rad([(0, "#000", 0), (0.45, "#000", op * 0.25), (1, "#000", op)], cx=cx, cy=cy, r=0.8))
 
 
 def bevel_rect(s, x, y, w, h, cols, rx=6, edge=3, sw=2):
