@@ -12,26 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "core/ItemsBar.h"
-#include "core/MainGame.h"
-#include "core/Scene.h"
-#include "levels/Levels.h"
+#include "level_harness.h"
 #include "levels/level4/Level4Code.h"
 #include "levels/level4/g4_r1_wall.h"
 #include "levels/level4/g4_r3_desk.h"
-#include "runtime/App.h"
-#include "runtime/ContentLoader.h"
 #include "runtime/TextField.h"
-#include "runtime/headless/HeadlessPlatform.h"
 
 namespace {
 
 using game::level4::Level4Code;
-
-const std::shared_ptr<const rt::Content>& gameContent() {
-    static const auto c = std::make_shared<const rt::Content>(rt::ContentLoader::load(ASSETS_DIR "/game.json"));
-    return c;
-}
 
 const rt::Symbol& symbolOf(const std::string& name) {
     const rt::Symbol* s = gameContent()->symbol(name);
@@ -72,56 +61,8 @@ int frameShowing(const std::string& symbol, const std::string& art) {
 }
 
 // The game on level 4's frame, in room r1.
-class Level4App {
-public:
-    Level4App() {
-        game::registerGame(registry, catalog);
-        app = std::make_unique<rt::App>(platform, gameContent(), registry);
-        app->start();
-        root()->goToFrame(13);
-        ticks(1);
-    }
-
-    game::MainGame* root() { return game::MainGame::of(app->stage()); }
-    game::Scene* scene() { return root()->childAs<game::Scene>("mg4"); }
-    game::ItemsBar* bar() { return root()->childAs<game::ItemsBar>("itemsbar"); }
-    rt::DisplayObject* find(const std::string& n) { return scene()->find(n, false); }
-    template <class T>
-    T* findAs(const std::string& n) {
-        return dynamic_cast<T*>(find(n));
-    }
-    std::string state(const std::string& view) {
-        auto* v = findAs<game::View>(view);
-        return v ? v->state() : "(no " + view + ")";
-    }
-    // The player holds the item, selected in the bar.
-    void hold(const std::string& item) {
-        game::ItemMc* i = bar()->item(item);
-        ASSERT_NE(i, nullptr) << item;
-        i->finds = 1;
-        i->visible = true;
-        i->curState = 1;
-        bar()->last_item = i;
-    }
-    // A finger on the middle of what is drawn there, through real hit-testing.
-    void press(const std::string& n) {
-        rt::DisplayObject* d = find(n);
-        ASSERT_NE(d, nullptr) << n;
-        rt::Rect b = d->bounds(nullptr);
-        app->tapAt({b.x + b.width / 2, b.y + b.height / 2});
-    }
-    // A tap that moves the scene, and its fade.
-    void go(const std::string& n) {
-        press(n);
-        ticks(game::Scene::kFadeTicks + 2);
-    }
-    void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
-    void ms(double t) { app->advanceTo(app->now() + t); }
-
-    rt::headless::HeadlessPlatform platform;
-    game::LevelCatalog catalog;  // outlives the app built on it
-    rt::ClassRegistry registry;
-    std::unique_ptr<rt::App> app;
+struct Level4App : LevelHarness {
+    Level4App() : LevelHarness(13, "mg4") {}
 };
 
 TEST(Level4Code, FourDigitsFromOneToNineTheOneTwiceAsOften) {
