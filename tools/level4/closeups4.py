@@ -412,12 +412,20 @@ GLYPHS = {
     3: lambda s, cx, cy, r: s.rect(cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, "#1a120a"),
     4: lambda s, cx, cy, r: s.path(f"M{cx - r} {cy - r * 0.25}h{2 * r}v{r * 0.5}h{-2 * r}z"
                                    f"M{cx - r * 0.25} {cy - r}h{r * 0.5}v{2 * r}h{-r * 0.5}z", "#1a120a"),
-    5: lambda s, cx, cy, r: s.path(f"M{cx + r * 0.3} {cy - r}A{r} {r} 0 1 0 {cx + r * 0.3} {cy + r}"
-                                   f"A{r * 0.75} {r * 0.75} 0 1 1 {cx + r * 0.3} {cy - r}Z", "#1a120a"),
+    5: lambda s, cx, cy, r: crescent(s, cx, cy, r),
     6: lambda s, cx, cy, r: s.path("".join(f"M{cx - r} {cy + dy}q{r / 2} {-r * 0.4} {r} 0t{r} 0"
                                            for dy in (-r * 0.5, 0, r * 0.5)), None, "#1a120a", r * 0.22),
     7: lambda s, cx, cy, r: s.poly([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], "#1a120a"),
 }
+
+
+def crescent(s, cx, cy, r):
+    """A crescent: the disc of radius r less a disc pushed to its right."""
+    d, inner = 0.45 * r, 0.8 * r
+    x = (r * r - inner * inner + d * d) / (2 * d)
+    y = math.sqrt(r * r - x * x)
+    s.path(f"M{cx + x:.2f} {cy - y:.2f}A{r} {r} 0 1 0 {cx + x:.2f} {cy + y:.2f}"
+           f"A{inner:.2f} {inner:.2f} 0 1 1 {cx + x:.2f} {cy - y:.2f}Z", "#1a120a")
 
 
 def glyph_svg(c, k):
