@@ -488,7 +488,6 @@ def r3_desk(c):
 
 def lock_wall(s):
     closeup_wall(s, 211)
-    s.rect(300, 90, 424, 460, "#000", None, 0, 20, op=0.4)
     place(s, 292, 80, 3.0, panel_lock)
     for y in (160, 420):
         s.rect(150, y, 140, 40, "#140c06", INK, 3, 6)
@@ -640,7 +639,7 @@ def r4_base(c):
 
 def hatch_face(s):
     closeup_wall(s, 251)
-    s.rect(326, 76, 400, 480, "#000", None, 0, 10, op=0.4)
+    s.rect(402, 92, 312, 452, "#000", None, 0, 10, op=0.4)
     place(s, 312, 60, 2.0, hatch)
     finish(s, 0.5)
 
@@ -651,8 +650,9 @@ def r4_door(c):
     crank.circle(70, 70, 20, crank.rad([(0, IRON[0]), (1, IRON[2])], fx=0.3, fy=0.3), INK, 3)
     crank.rect(112, 30, 22, 56, crank.lin([(0, WOOD[0]), (1, WOOD[2])], 0, 0, 1, 0), INK, 3, 8)
     crank_art = c.art("crank", crank)
+    arm = c.symbol("l4_crank_arm", children=[art(crank_art, 140, 140, x=-70, y=-70)])
     handle = c.symbol("l4_crank", frames=12, children=[
-        art(crank_art, 140, 140, x=-70, y=-70, keys=[{"frame": 1, "rotation": 0}, {"frame": 12, "rotation": 330}])])
+        sym("", arm, keys=[{"frame": 1, "rotation": 0}, {"frame": 12, "rotation": 330}])])
     # Behind the door: the dark niche, and the chain's run from the crank
     # over the pulley, seen once the chain is in.
     inner = Svg(360, 428)
