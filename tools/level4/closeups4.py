@@ -247,8 +247,9 @@ def threshold(s):
 
 def arrow_mark_svg(c):
     s = Svg(110, 110)
-    s.poly(arrow_pts(57, 57, 92, "right"), "#000", None, 0, 0.35)
-    s.poly(arrow_pts(55, 55, 92, "right"), s.lin([(0, STONE[2]), (1, "#3a2a1c")], 0, 0, 1, 1), INK, 3)
+    # Cut into the stone: a dark groove all round, the same whichever way it points.
+    s.poly(arrow_pts(55, 55, 100, "right"), "#000", None, 0, 0.3)
+    s.poly(arrow_pts(55, 55, 92, "right"), s.rad([(0, STONE[2]), (1, "#3a2a1c")]), INK, 3)
     return c.art("arrow_mark", s)
 
 
@@ -438,6 +439,11 @@ def stone_desk_top(s, placed=False):
     closeup_wall(s, 201, floor_y=600)
     s.poly([(40, 250), (984, 250), (1024, 600), (0, 600)], s.lin([(0, mix(STONE[0], "#ffffff", 0.15)), (1, STONE[1])]),
            INK, 4)
+    # The slab's grain and its worn front edge.
+    for k, (y, x0, x1) in enumerate(((300, 120, 420), (360, 600, 900), (430, 80, 300), (520, 640, 980))):
+        s.path(f"M{x0} {y} q{(x1 - x0) / 2} {8 if k % 2 else -6} {x1 - x0} 0", None, STONE[2], 2, 0.35)
+    s.line(44, 254, 980, 254, "#fff4dc", 3, 0.5)
+    s.rect(0, 560, 1024, 40, s.lin([(0, "#000", 0), (1, "#000", 0.3)]))
     s.rect(0, 600, 1024, 40, s.lin([(0, STONE[1]), (1, STONE[2])]), INK, 4)
     # The rim's three cartouches.
     for k in range(3):
