@@ -11,12 +11,11 @@ rt::Needs g4_r2_monster::needs() { return needsOf(setup()); }
 
 g4_r2_monster::g4_r2_monster(const rt::ClipInit& init) : Socket(init, setup()) { begin(); }
 
-// The object comes out of the mouth once and stays out.
+// The object comes out of the mouth once and stays out; once taken, its
+// clip stands still.
 void g4_r2_monster::onOpened() {
-    rt::MovieClip* prize = clip(setup().prize);
-    if (!prize || !prize->visible) return;
-    armPart(setup().prize, [] {});
-    prize->play();
+    rt::MovieClip* prize = armPart(setup().prize, [] {});
+    if (prize && prize->visible) prize->play();
 }
 
 }  // namespace game::level4
