@@ -717,7 +717,10 @@ def r4_wb(c):
 def lamp_face(s, lit=False):
     closeup_wall(s, 271)
     place(s, 356, -40, 2.6, lamp_pillar, lit)
-    s.rect(436, 330, 152, 96, "#140c06" if not lit else "#1e2a2c", INK, 3, 8)
+    # The plate the light writes on, wider than the shaft it hangs on.
+    s.rect(398, 324, 236, 108, "#000", None, 0, 10, op=0.35)
+    bevel_rect(s, 392, 316, 236, 108, BRONZE, 10)
+    s.rect(404, 328, 212, 84, "#140c06" if not lit else "#1e2a2c", INK, 2.5, 6)
     if lit:
         glow(s, 512, 380, 160, "#bff4ff", 0.35)
     finish(s, 0.45)
@@ -728,7 +731,7 @@ def r4_zu(c):
         picture(c, "lamp_dark", lamp_face, frames=[1, 5]),
         picture(c, "lamp_lit", lamp_face, True, frames=6),
         art("art/items/g4_suozi.svg", 112.3, 112.6, x=456, y=110, frames=6, mouse=False),
-        {"name": "numbox", "text": "", "x": 436, "y": 342, "width": 152, "height": 72, "size": 56, "bold": True,
+        {"name": "numbox", "text": "", "x": 404, "y": 336, "width": 212, "height": 72, "size": 56, "bold": True,
          "align": "center", "color": "#dffaff", "frames": 6},
         hot(c, "area", 430, 60, 164, 212, frames=[1, 5])])
 
