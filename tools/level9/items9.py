@@ -127,7 +127,7 @@ def draw_all():
 
     def fish(s):
         shadow(s, 56, 90, 42, 5, 0.4)
-        art9.fish(s, 58, 56, 92, "#a0703a", "#c89a5a", 0)
+        art9.fish(s, 64, 56, 80, "#a0703a", "#c89a5a", 0)
     item("g9_fish", fish)
 
     item("g9_y6j", lambda s: hexagram_piece(s, 56, 56, 42, "#e8c040"))

@@ -13,7 +13,7 @@ g9_mc_eyeblockon::g9_mc_eyeblockon(const rt::ClipInit& init) : Level9View(init) 
 
 bool g9_mc_eyeblockon::dialsSet() {
     const Level9Fields& f = fields();
-    return f.g9_s1_i == 6 && f.g9_s2_i == 4 && f.g9_s3_i == 9;
+    return f.g9_s1_i == kDials[0] && f.g9_s2_i == kDials[1] && f.g9_s3_i == kDials[2];
 }
 
 void g9_mc_eyeblockon::onTap(const std::string& name, rt::Event&) {

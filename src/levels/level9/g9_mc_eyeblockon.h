@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "Level9View.h"
 
 namespace game::level9 {
@@ -11,6 +13,7 @@ public:
     static rt::Needs needs() { return rt::Needs().child("area1").atLeast(kOpens); }
 
     static constexpr int kOpens = 10;
+    static constexpr std::array<int, 3> kDials = {6, 4, 9};  // the faces of s1, s2 and s3 that open the eye
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;

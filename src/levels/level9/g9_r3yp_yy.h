@@ -12,7 +12,8 @@ public:
     static rt::Needs needs() { return rt::Needs().child("area1").atLeast(kCounts); }
 
     static constexpr int kCounts = 15;
-    char digit() const;
+    // The digit each class adds: its name's last digit, 0 for no button class.
+    static char digitOf(const std::string& cls);
 
 private:
     void onTap(const std::string& name, rt::Event& e) override;
