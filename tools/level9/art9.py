@@ -99,7 +99,8 @@ def beam_lamp(s, cx, y):
     s.poly([(cx - 22, y - 30), (cx + 22, y - 30), (cx + 14, y - 10), (cx - 14, y - 10)], face(s, BRASS))
     s.rect(cx - 16, y - 10, 32, 38, s.rad([(0, "#fff4c8"), (0.7, LAMP, 0.9), (1, "#c27a2a", 0.8)]), 6)
     s.rect(cx - 20, y + 28, 40, 8, face(s, BRASS), 3)
-    glow(s, cx, y + 10, 260, 220, LAMP, 0.28)
+    glow(s, cx, y + 10, 320, 280, LAMP, 0.4)
+    glow(s, cx, y + 10, 60, 60, "#fff4c8", 0.6)
 
 
 # ---- furniture and fittings ----
@@ -194,7 +195,6 @@ def music_box(s, x, y, w, h, drawer_gap=False):
     for k in range(4):
         s.path(f"M{x + 14 + k * (w - 28) / 3} {y + 12} q{w * 0.05} {h * 0.1} 0 {h * 0.2}", stroke=BRASS, sw=1.5,
                op=0.6)
-    s.ellipse(x + w / 2 + w * 0.08, y - 16 * w / 160, w * 0.11, w * 0.035, face(s, BRASS))
 
 
 def dancer(s, cx, base, k=1.0, col="#f2c6d0"):
@@ -244,6 +244,21 @@ def bucket(s, cx, top, w, h, open_=False):
     else:
         s.ellipse(cx, top, w / 2 + 4, w * 0.15, face(s, lit(WOOD, 0.05)), dim(WOOD, 0.6), 3)
         s.line(cx - w / 2, top, cx + w / 2, top, dim(WOOD, 0.5), 2)
+
+
+def barrel(s, cx, top, w, h):
+    """A water barrel: bulging staves, iron hoops, a lid."""
+    shadow(s, cx + 12, top + h, w * 0.75, 14, 0.55)
+    s.path(f"M{cx - w * 0.42} {top} Q{cx - w * 0.56} {top + h / 2} {cx - w * 0.42} {top + h} L{cx + w * 0.42} {top + h} "
+           f"Q{cx + w * 0.56} {top + h / 2} {cx + w * 0.42} {top} Z",
+           s.lin([(0, dim(WOOD, 0.35)), (0.3, lit(WOOD, 0.25)), (1, dim(WOOD, 0.6))], x1=0, y1=0, x2=1, y2=0))
+    for k in range(1, 6):
+        t = k / 6
+        x = cx - w * 0.42 + t * w * 0.84
+        s.path(f"M{x} {top} Q{x + (t - 0.5) * w * 0.24} {top + h / 2} {x} {top + h}", stroke=dim(WOOD, 0.5), sw=1.5)
+    for t in (0.14, 0.86):
+        s.rect(cx - w * 0.47, top + h * t - 5, w * 0.94, 10, s.lin([(0, "#8a9098"), (1, "#2a2e34")]), 3)
+    s.ellipse(cx, top, w * 0.42, w * 0.1, face(s, lit(WOOD, 0.1)), dim(WOOD, 0.6), 2)
 
 
 def bookshelf(s, x, y, w, h, seed, rows=4):
@@ -400,6 +415,18 @@ def fish(s, cx, cy, length, body, fin, stripes, facing=1):
     s.circle(ex + facing * L * 0.01, cy - hw * 0.2, L * 0.028, INK)
     s.path(f"M{f(cx + facing * L * 0.4)} {f(cy + hw * 0.2)} q{f(-facing * L * 0.04)} {f(hw * 0.12)} "
            f"{f(-facing * L * 0.08)} 0", stroke=dim(body, 0.6), sw=max(1, L * 0.012))
+
+
+def fish_outline(s, cx, cy, length, fill, facing=1):
+    """The fish's silhouette alone: body and tail as `fish` draws them."""
+    L = length
+    hw = L * 0.26
+    tail = cx - facing * L * 0.48
+    s.poly([(tail, cy), (tail - facing * L * 0.2, cy - hw * 0.9), (tail - facing * L * 0.12, cy),
+            (tail - facing * L * 0.2, cy + hw * 0.9)], fill)
+    s.path(f"M{f(cx - facing * L * 0.1)} {f(cy - hw * 0.9)} q{f(facing * L * 0.12)} {f(-hw * 0.7)} "
+           f"{f(facing * L * 0.28)} {f(-hw * 0.1)} Z", fill)
+    s.ellipse(cx, cy, L * 0.42, hw, fill)
 
 
 DIAL_POSITIONS = 10

@@ -15,6 +15,7 @@ desk's cabinet. The level's code is written by the game on the lantern.
 import json
 import math
 import os
+import random
 
 import art9
 import items9
@@ -180,24 +181,31 @@ def room_r3():
         art9.glyph(s, art9.GLYPHS[k], cx, 182, 14, lit(BRASS, 0.2))
         s.circle(cx, 242, 13, art9.ball_fill(s, dim(BRASS, 0.1)))
     s.rect(470, 300, 60, 40, face(s, dim(IRON, 0.2)), 3, INK, 1.5)
-    eye_slab(s, 670, 110, 240, 330, 0.4)
-    art9.beam_lamp(s, 540, 110)
+    ox, oy, k = EYE_ROOM
+    s.group(f"translate({ox} {oy}) scale({k}) translate(-182 -24)", lambda: eye_stone(s))
+    art9.beam_lamp(s, 360, 96)
+    art9.barrel(s, 520, 440, 110, 120)
     finish(s, "r3_room")
-    s = part(60, 30)
-    items9.leaf_shape(s, 30, 15, 26)
+    # the parts the close-up places, drawn again at the room's scale
+    k = EYE_ROOM[2]
+    s = part(88, 44)
+    items9.leaf_shape(s, 44, 22, 38)
     save(s, "r3_leaf")
-    s = part(40, 32)
-    eye_button(s, 20, 16, 18)
+    s = part(48, 40)
+    eye_button(s, 24, 20, 22)
     save(s, "r3_eyeblock")
-    s = part(120, 70)
-    eye_open(s, 0, 0, 120, 70)
+    s = part(128, 80)
+    eye_open(s, 0, 0, 128, 80)
     save(s, "r3_eyeopen")
-    symbol("l9_r3_open", [art("r3_eyeopen", 120, 70), item_art("g9_star", "star", 38, 14, 0.4)])
+    symbol("l9_r3_open", [art("r3_eyeopen", 128, 80), item_art("g9_star", "star", *STAR_IN_EYE_AT_ROOM, k)])
+    leaf_x, leaf_y, _, _ = in_room(402, 44)
+    eye_x, eye_y, _, _ = in_room(*EYE_AT)
+    seat_x, seat_y, _, _ = in_room(*SEAT_AT)
     return symbol("g9_r3", [
         art("r3_room", 1024, 640),
-        art("r3_leaf", 60, 30, 760, 124, name="sd", mouse=False),
-        placed("r3yop", "l9_r3_open", 730, 270, mouse=False, mouseChildren=False),
-        art("r3_eyeblock", 40, 32, 770, 384, name="eyeblock", mouse=False),
+        art("r3_leaf", 88, 44, leaf_x, leaf_y, name="sd", mouse=False),
+        placed("r3yop", "l9_r3_open", eye_x, eye_y, mouse=False, mouseChildren=False),
+        art("r3_eyeblock", 48, 40, seat_x, seat_y, name="eyeblock", mouse=False),
     ], cls="g9_r3")
 
 
@@ -320,7 +328,7 @@ def mural(s, x, y, w, h, k=1.0, recess_fish=True, compartment=True):
                sw=2.5 * k, op=0.55)
     if recess_fish:
         cx, cy = x + w * 0.42, y + h * 0.5
-        fish_hollow(s, cx, cy, w * 0.34)
+        fish_hollow(s, cx, cy, w * 0.4)
     if compartment:
         s.rect(x + w * 0.74, y + h * 0.38, w * 0.2, w * 0.2, face(s, dim(SEA, 0.1)), 3 * k, INK, 1.2 * k)
         s.circle(x + w * 0.9, y + h * 0.38 + w * 0.1, 3 * k, BRASS)
@@ -328,18 +336,27 @@ def mural(s, x, y, w, h, k=1.0, recess_fish=True, compartment=True):
 
 
 def fish_hollow(s, cx, cy, length):
-    L = length
-    s.path(f"M{cx - L * 0.45} {cy} Q{cx} {cy - L * 0.34} {cx + L * 0.45} {cy} Q{cx} {cy + L * 0.34} {cx - L * 0.45} {cy} Z "
-           f"M{cx - L * 0.45} {cy} L{cx - L * 0.62} {cy - L * 0.2} L{cx - L * 0.56} {cy} L{cx - L * 0.62} {cy + L * 0.2} Z",
-           s.lin([(0, "#000"), (1, dim(SEA, 0.5))]), "#000", max(1, L * 0.01))
+    """The wooden fish's own outline sunk into the tiles, a little larger, so the fish fills it."""
+    art9.fish_outline(s, cx, cy, length * 1.04, s.lin([(0, "#000"), (1, dim(SEA, 0.5))]))
 
 
-def cracked_plaster(s, x, y, w, h, seed, k=1.0):
-    import random
+def cracked_plaster(s, x, y, w, h, seed, k=1.0, patch=False):
+    """A patch of old plaster on the stone, split from a blow at its middle;
+    as a patch it fills its whole box, rough only at the rim."""
     rnd = random.Random(seed)
-    s.path(f"M{x} {y + h * 0.1} Q{x + w * 0.3} {y - h * 0.05} {x + w * 0.9} {y + h * 0.04} L{x + w} {y + h * 0.8} "
-           f"Q{x + w * 0.6} {y + h * 1.05} {x + w * 0.05} {y + h * 0.92} Z",
-           s.lin([(0, lit("#c9c4b8", 0.1)), (1, dim("#c9c4b8", 0.3))]), dim("#c9c4b8", 0.4), 2 * k)
+    if patch:
+        pts = []
+        for j in range(24):
+            a = 2 * math.pi * j / 24
+            c, sn = math.cos(a), math.sin(a)
+            r = 1 / max(abs(c), abs(sn))
+            pts.append((x + w / 2 + c * r * w / 2 * rnd.uniform(0.94, 1.0), y + h / 2 + sn * r * h / 2 * rnd.uniform(0.94, 1.0)))
+        s.poly([(px + 4, py + 6) for px, py in pts], "#000", op=0.3)
+        s.poly(pts, s.lin([(0, lit("#c9c4b8", 0.1)), (1, dim("#c9c4b8", 0.3))]), dim("#c9c4b8", 0.4), 2 * k)
+    else:
+        s.path(f"M{x} {y + h * 0.1} Q{x + w * 0.3} {y - h * 0.05} {x + w * 0.9} {y + h * 0.04} L{x + w} {y + h * 0.8} "
+               f"Q{x + w * 0.6} {y + h * 1.05} {x + w * 0.05} {y + h * 0.92} Z",
+               s.lin([(0, lit("#c9c4b8", 0.1)), (1, dim("#c9c4b8", 0.3))]), dim("#c9c4b8", 0.4), 2 * k)
     speckle(s, x, y, w, h, "#c9c4b8", int(120 * k + 40), seed, 3 * k, 0.3)
     cx, cy = x + w * 0.52, y + h * 0.5
     for _ in range(7):
@@ -355,19 +372,31 @@ def cracked_plaster(s, x, y, w, h, seed, k=1.0):
     s.circle(cx, cy, 10 * k + 3, "#2a241c", op=0.6)
 
 
-def eye_slab(s, x, y, w, h, k=1.0):
-    """The carved stone of the eye lock, as the room shows it."""
-    plate(s, x, y, w, h, STONE, 10, 10)
-    s.path(f"M{x + w * 0.3} {y + h * 0.08} Q{x + w * 0.5} {y - h * 0.02} {x + w * 0.7} {y + h * 0.08} "
-           f"Q{x + w * 0.5} {y + h * 0.15} {x + w * 0.3} {y + h * 0.08} Z", "#000", op=0.45)
-    for j in range(3):
-        cx = x + w * (0.22 + 0.28 * j)
-        round_recess(s, cx, y + h * 0.32, w * 0.09)
-    cx, cy = x + w / 2, y + h * 0.6
-    s.path(f"M{cx - w * 0.3} {cy} Q{cx} {cy - h * 0.22} {cx + w * 0.3} {cy} Q{cx} {cy + h * 0.22} {cx - w * 0.3} {cy} Z",
-           s.lin([(0, lit(STONE, 0.3)), (1, dim(STONE, 0.35))]), dim(STONE, 0.6), 3)
-    s.line(cx - w * 0.28, cy, cx + w * 0.28, cy, dim(STONE, 0.6), 3)
-    recess(s, cx - w * 0.1, y + h * 0.82, w * 0.2, h * 0.1, 4)
+EYE_ROOM = (658, 150, 0.4)
+EYE_AT, SEAT_AT = (352, 350), (700, 480)      # the opening and the button's seat in the close-up
+STAR_IN_EYE = (104, 44)                        # the star within the opening
+STAR_IN_EYE_AT_ROOM = (STAR_IN_EYE[0] * EYE_ROOM[2], STAR_IN_EYE[1] * EYE_ROOM[2])   # where room 3 shows the eye stone: its close-up drawn at 0.4 from (182, 24)
+
+
+def in_room(x, y, w=0, h=0):
+    """A point (and a size) of the eye stone's close-up as room 3 shows it."""
+    ox, oy, k = EYE_ROOM
+    return ox + (x - 182) * k, oy + (y - 24) * k, w * k, h * k
+
+
+def eye_stone(s):
+    """The carved stone of the eye lock: the leaf's hollow, three dial seats,
+    the great eye and the special button's seat at its right."""
+    plate(s, 182, 24, 660, 600, STONE, 14, 16)
+    speckle(s, 200, 40, 624, 570, STONE, 300, 32, 3, 0.3)
+    s.path("M412 100 Q512 40 612 100 Q512 150 412 100 Z", s.lin([(0, "#000"), (1, "#3a3428")]), "#000", 2)
+    for k in range(3):
+        round_recess(s, 312 + k * 200, 250, 80)
+    s.path("M342 440 Q512 330 682 440 Q512 550 342 440 Z", s.lin([(0, lit(STONE, 0.2)), (1, dim(STONE, 0.35))]),
+           dim(STONE, 0.6), 4)
+    s.line(352, 440, 672, 440, dim(STONE, 0.6), 4)
+    recess(s, 700, 480, 120, 100, 8)
+    s.path("M720 530 Q760 500 800 530 Q760 560 720 530 Z", "#000", op=0.5)
 
 
 # ---- the clues ----
@@ -584,7 +613,7 @@ def view_r1gui():
     door_keys = keys((1, {"scaleX": 1}), (5, {"scaleX": 1}), (10, {"scaleX": 0.1}))
     return symbol("g9_r1gui", [
         art("r1gui_bg", 1024, 640),
-        pic("g9_key1", 456, 246, 1.0, frames=10),
+        pic("g9_key1", 456, 278, 1.0, frames=10),
         placed(None, "l9_r1gui_door_l", 232, 70, keys=door_keys),
         placed(None, "l9_r1gui_door_r", 792, 70, keys=door_keys),
         hot("area1", 722, 300, 60, 60, frames=1),
@@ -598,10 +627,21 @@ def view_r1floor():
     s = new()
     planks(s, 0, 0, 1024, 640, art9.FLOOR, 8, vertical=False, seed=917)
     s.rect(0, 0, 1024, 640, s.rad([(0, art9.MOON, 0.18), (1, art9.MOON, 0)], cx=0.1, cy=0.0, r=0.9))
-    s.rect(252, 150, 520, 380, "#000", 4, op=0.6)
-    s.rect(262, 160, 500, 360, s.rad([(0, "#4a3e30"), (0.8, "#241c14"), (1, "#0a0806")]), 2)
-    speckle(s, 262, 160, 500, 360, "#6a5a44", 260, 918, 4, 0.35)
-    s.rect(262, 160, 500, 24, "#000", op=0.5)
+    # the pit below the boards, seen from above: its walls sloping in to a stone bottom
+    x0, y0, x1, y1, d = 262, 160, 762, 520, 46
+    s.rect(x0 - 10, y0 - 10, x1 - x0 + 20, y1 - y0 + 20, "#000", 4, op=0.6)
+    s.poly([(x0, y0), (x1, y0), (x1 - d, y0 + d), (x0 + d, y0 + d)], "#120c08")
+    s.poly([(x0, y0), (x0 + d, y0 + d), (x0 + d, y1 - d), (x0, y1)], "#1e160e")
+    s.poly([(x1, y0), (x1, y1), (x1 - d, y1 - d), (x1 - d, y0 + d)], "#2e2418")
+    s.poly([(x0, y1), (x0 + d, y1 - d), (x1 - d, y1 - d), (x1, y1)], "#3a2e20")
+    s.rect(x0 + d, y0 + d, x1 - x0 - 2 * d, y1 - y0 - 2 * d, s.rad([(0, "#5a4c3a"), (0.8, "#3a3024"), (1, "#1e1810")]))
+    rnd = random.Random(918)
+    for _ in range(14):
+        cx, cy = rnd.uniform(x0 + d + 20, x1 - d - 20), rnd.uniform(y0 + d + 20, y1 - d - 20)
+        r = rnd.uniform(8, 20)
+        shadow(s, cx + 4, cy + r * 0.6, r * 1.2, r * 0.5, 0.5)
+        s.ellipse(cx, cy, r, r * 0.7, s.lin([(0, lit("#7a6e5e", 0.2)), (1, dim("#7a6e5e", 0.4))], x1=0, y1=0, x2=1, y2=1))
+    speckle(s, x0 + d, y0 + d, x1 - x0 - 2 * d, y1 - y0 - 2 * d, "#6a5a44", 200, 918, 3, 0.35)
     finish(s, "r1floor_bg")
     s = part(230, 120)
     s.group("rotate(-20 115 60)", lambda: (
@@ -730,7 +770,7 @@ def view_r2wallfish():
     s = new()
     art9.wall_close(s, 925)
     mural(s, 62, 62, 900, 516, 2.4, recess_fish=False, compartment=False)
-    fish_hollow(s, 430, 330, 300)
+    fish_hollow(s, 430, 330, 290)
     s.rect(760, 260, 140, 140, face(s, dim(SEA, 0.1)), 6, INK, 2.5)
     s.rect(772, 272, 116, 116, "none", 4, lit(SEA, 0.2), 2)
     s.circle(876, 330, 7, art9.ball_fill(s, BRASS))
@@ -802,15 +842,7 @@ def view_r2ct():
 def view_r3y():
     s = new()
     art9.wall_close(s, 931)
-    plate(s, 182, 24, 660, 600, STONE, 14, 16)
-    speckle(s, 200, 40, 624, 570, STONE, 300, 32, 3, 0.3)
-    s.path("M412 100 Q512 40 612 100 Q512 150 412 100 Z", s.lin([(0, "#000"), (1, "#3a3428")]), "#000", 2)
-    for k in range(3):
-        round_recess(s, 312 + k * 200, 250, 80)
-    s.path("M352 400 Q512 300 672 400 Q512 500 352 400 Z", s.lin([(0, lit(STONE, 0.2)), (1, dim(STONE, 0.35))]),
-           dim(STONE, 0.6), 4)
-    recess(s, 452, 500, 120, 100, 8)
-    s.path("M472 550 Q512 520 552 550 Q512 580 472 550 Z", "#000", op=0.5)
+    eye_stone(s)
     finish(s, "eye_bg")
     s = part(220, 110)
     items9.leaf_shape(s, 110, 55, 96)
@@ -839,7 +871,7 @@ def view_r3y():
         save(s, f"eye_lid_{side}")
     symbol("g9_mc_r3ymv", [
         art("eye_niche", 320, 200),
-        pic("g9_star", 104, 44, 1.0, frames=[28, 35]),
+        pic("g9_star", *STAR_IN_EYE, 1.0, frames=[28, 35]),
         art("eye_lid_up", 320, 100, 0, 0, keys=keys((1, {"scaleY": 1}), (2, {"scaleY": 1}), (30, {"scaleY": 0.12}))),
         placed(None, "l9_eye_lid_down", 0, 200,
                keys=keys((1, {"scaleY": 1}), (2, {"scaleY": 1}), (30, {"scaleY": 0.12}))),
@@ -853,9 +885,9 @@ def view_r3y():
     for k in range(3):
         children.append(placed(f"s{k + 1}", "l9_dial", 232 + k * 200, 170, mouseChildren=False))
     children += [
-        placed("mv", "g9_mc_r3ymv", 352, 300),
-        hot("area1", 452, 500, 120, 100),
-        placed("eyeblock", "g9_mc_eyeblockon", 452, 500),
+        placed("mv", "g9_mc_r3ymv", *EYE_AT),
+        hot("area1", *SEAT_AT, 120, 100),
+        placed("eyeblock", "g9_mc_eyeblockon", *SEAT_AT),
     ]
     return symbol("g9_r3y", children, cls="g9_r3y")
 
@@ -868,7 +900,7 @@ def view_r3wall():
     s.rect(362, 420, 300, 30, "#6a5a48", 4)
     finish(s, "wall_bg")
     s = part(360, 320)
-    cracked_plaster(s, 10, 10, 340, 300, 34, 1.6)
+    cracked_plaster(s, 4, 4, 352, 312, 34, 1.6, patch=True)
     save(s, "wall_plaster")
     chunks = []
     for k, (cx, cy) in enumerate(((80, 80), (260, 90), (90, 240), (270, 250))):
@@ -878,8 +910,8 @@ def view_r3wall():
         speckle(s, 10, 10, 100, 90, "#c9c4b8", 30, 40 + k, 3, 0.3)
         save(s, f"wall_chunk{k}")
         x, y = 332 + cx - 60, 160 + cy - 55
-        chunks.append(art(f"wall_chunk{k}", 120, 110, x, y, frames=[1, 14], mouse=False,
-                          keys=keys((1, {"y": y, "alpha": 1, "rotation": 0}), (3 + k, {"y": y, "alpha": 1, "rotation": 0}),
+        chunks.append(art(f"wall_chunk{k}", 120, 110, x, y, frames=[3 + k, 14], mouse=False,
+                          keys=keys((3 + k, {"y": y, "alpha": 1, "rotation": 0}),
                                     (12 + k // 2, {"y": y + 360, "alpha": 0, "rotation": 40 - 25 * k}))))
     s = part(260, 90)
     items9.hammer(s, 130, 45, 1.6, -90)
@@ -1035,8 +1067,8 @@ def view_r4lt1():
 def view_r4lt2():
     s = new()
     art9.wall_close(s, 944)
-    art9.lantern(s, 512, 24, 2.3)
-    plate(s, 342, 290, 340, 330, BRASS, 12, 14, 6)
+    art9.lantern(s, 512, 20, 1.8)
+    plate(s, 342, 250, 340, 320, BRASS, 12, 14, 6)
     finish(s, "lt2_bg")
     s = part(300, 300)
     s.rect(0, 0, 300, 300, face(s, dim(BRASS, 0.15)), 8, dim(BRASS, 0.6), 3)
@@ -1062,10 +1094,10 @@ def view_r4lt2():
                                                      (15, {"y": 290, "alpha": 0}))),
         hot("area1", 80, 40, 140, 140, frames=1),
         placed(None, "l9_y6j_star", 150, 110, frames=[2, 15], mouse=False,
-               keys=keys((3, {"rotation": 0}), (9, {"rotation": 30}))),
+               keys=keys((3, {"rotation": 0}), (9, {"rotation": 60}))),
         hot("area2", 80, 40, 140, 140, frames=2),
     ], cls="g9_mc_y6jon", frames=15)
-    return [art("lt2_bg", 1024, 640), placed("g9_mc_y6jon", "g9_mc_y6jon", 362, 305)]
+    return [art("lt2_bg", 1024, 640), placed("g9_mc_y6jon", "g9_mc_y6jon", 362, 260)]
 
 
 # ---- the scene ----
@@ -1084,7 +1116,7 @@ TRIGGERS = {
            ("t_r1floor", 390, 540, 304, 94)],
     "r2": [("t_r2wallfish", 80, 100, 300, 230), ("t_r2book", 420, 84, 160, 386), ("t_r2ct", 640, 110, 130, 120),
            ("t_r2la", 646, 350, 140, 60), ("t_r2gui", 796, 346, 118, 120), ("t_r2tong", 150, 380, 130, 160)],
-    "r3": [("t_r3wall", 100, 130, 220, 290), ("t_r3wy", 396, 126, 208, 160), ("t_r3y", 662, 104, 256, 344)],
+    "r3": [("t_r3wall", 100, 130, 220, 290), ("t_r3wy", 396, 126, 208, 160), ("t_r3y", 658, 150, 264, 240)],
     "r4": [("t_r4gui", 86, 250, 190, 230), ("t_r4long", 726, 360, 210, 130), ("t_r4lt1", 300, 110, 80, 150),
            ("t_r4lt2", 640, 110, 80, 150)],
 }
