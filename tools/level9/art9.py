@@ -271,7 +271,7 @@ def bookshelf(s, x, y, w, h, seed, rows=4):
         s.rect(x + 8, yy, w - 16, rh - 8, dim(DARK, 0.5))
         xx = x + 12
         while xx < x + w - 24:
-            bw = rnd.uniform(9, 18) * w / 160
+            bw = min(rnd.uniform(9, 18) * w / 160, x + w - 12 - xx)
             bh = rh - 14 - rnd.uniform(0, 14)
             c = rnd.choice(cols)
             s.rect(xx, yy + rh - 8 - bh, bw, bh, s.lin([(0, lit(c, 0.25)), (1, dim(c, 0.35))], x1=0, y1=0, x2=1,

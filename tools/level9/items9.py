@@ -9,7 +9,13 @@ from art9 import BRASS, INK, WOOD, dim, item, lit, shadow
 from svgkit import ball_fill, key_picture, wood_grain
 
 
-def star_piece(s, cx, cy, r, points, col, inner=0.45):
+def star_waist(points):
+    """How far in a star's points meet, as a part of its reach: a three-pointed one deeper, to read as a star."""
+    return 0.34 if points == 3 else 0.45
+
+
+def star_piece(s, cx, cy, r, points, col):
+    inner = star_waist(points)
     pts = []
     for k in range(points * 2):
         a = math.radians(-90 + 180 * k / points)

@@ -156,17 +156,18 @@ def room_r2():
     wood_grain(s, 0, 0, 130, 48, WOOD, 5)
     cross_socket(s, 65, 24, 12)
     save(s, "r2_drawer_shut")
-    s = part(120, 70)
-    wood_fish(s, 60, 35, 100)
+    # the fish in its hollow and the open compartment, where the mural has them
+    s = part(170, 90)
+    wood_fish(s, 110, 45, 120)
     save(s, "r2_fish")
-    s = part(70, 70)
-    open_niche(s, 0, 0, 70, 70)
+    s = part(60, 60)
+    open_niche(s, 0, 0, 60, 60)
     save(s, "r2_fishop")
-    symbol("l9_r2_fishop", [art("r2_fishop", 70, 70), item_art("g9_y6j", "y6j", 8, 8, 0.48)])
+    symbol("l9_r2_fishop", [art("r2_fishop", 60, 60), item_art("g9_y6j", "y6j", 7, 7, 0.41)])
     return symbol("g9_r2", [
         art("r2_room", 1024, 640),
-        art("r2_fish", 120, 70, 170, 180, name="fish", mouse=False),
-        placed("fishop", "l9_r2_fishop", 296, 210, mouse=False, mouseChildren=False),
+        art("r2_fish", 170, 90, 96, 170, name="fish", mouse=False),
+        placed("fishop", "l9_r2_fishop", 302, 187, mouse=False, mouseChildren=False),
         art("r2_drawer_shut", 130, 48, 650, 354, name="szon", mouse=False),
     ], cls="g9_r2")
 
@@ -260,7 +261,7 @@ def star_slot(s, cx, cy, r, points):
     pts = []
     for k in range(points * 2):
         a = math.radians(-90 + 180 * k / points)
-        rr = r if k % 2 == 0 else r * 0.45
+        rr = r if k % 2 == 0 else r * items9.star_waist(points)
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
     s.poly([(x + 2, y + 2) for x, y in pts], "#ffffff", op=0.15)
     s.poly(pts, s.lin([(0, "#000"), (1, "#3a2a1a")]), "#000", 1.5)
