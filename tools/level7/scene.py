@@ -4,7 +4,7 @@ labels and placements, and the art they place."""
 import math
 
 from svg import Art, BRONZE, EMBER, GOLD, JADE, RED, circle, ellipse, glow, group, path, rect, shadow, slab
-from glyphs import FIVE_NAMES, TILE_NAMES, digit_path, five_glyph, star_path, stone_glyph, tile_glyph
+from glyphs import FIVE_NAMES, STONE_NAMES, TILE_NAMES, digit_path, five_glyph, star_path, stone_glyph, tile_glyph
 import closeups
 import items
 import parts
@@ -504,7 +504,9 @@ def r4_lazu():
     for n in range(1, 4):
         frames = []
         for f in range(1, 5):
-            frames.append(pic(f"dial_{n}_{f}", drawing(130, 130, lambda a, n=n, f=f: parts.dial_face(
+            # Named by the step its lit mark shows.
+            step = f"step{3 * n - 3 + f - 1}" if f > 1 else f"rest{n}"
+            frames.append(pic(f"dial_{step}", drawing(130, 130, lambda a, n=n, f=f: parts.dial_face(
                 a, 62, 62, 58, 3 * n - 2, f - 1)), -62, -62, frames=f))
         SYM[f"l7_dial_{n}"] = {"frames": 4, "children": frames}
         kids.append({"name": f"btn_{n}", "symbol": f"l7_dial_{n}", "x": gx + (n - 1) * (size + gap) + size / 2,
@@ -573,11 +575,6 @@ def r4_bt():
     x0, y0, w, h = STONES
     bg = closeups.wall("r4-bt")
     background(bg, at(parts.clue_tablet(bg, w, h + 80), x0, y0 - 80))
-    for k in range(1, 5):
-        sub = items.base()
-        items.stone_button(sub, x0 + w * parts.STONE_BUTTON_X[k - 1], y0 + h / 2 + 20, w * 0.075, k)
-        bg.defs += sub.defs
-        background(bg, *sub.body)
     closeups.finish(bg)
     marks = []
     for f in range(1, 5):
@@ -586,9 +583,15 @@ def r4_bt():
             path(digit_path(f, 40, 40, 40), stroke="#f4e2c0", sw=6)]), -40, -40, frames=f))
     SYM["l7_btmark"] = {"frames": 4, "children": marks}
     kids = [pic("bt_bg", bg)]
+    # The buttons painted as they stand in room 3, each with its step's mark above it.
+    r = w * 0.075
     for k in range(1, 5):
-        kids.append({"name": f"n{k}", "symbol": "l7_btmark", "x": x0 + w * parts.STONE_BUTTON_X[k - 1],
-                     "y": y0 - 10, "mouse": False, "mouseChildren": False})
+        cx = x0 + w * parts.STONE_BUTTON_X[k - 1]
+        face = Art(2 * r + 10, 2 * r + 10)
+        items.stone_button(face, r + 5, r + 5, r, k)
+        kids.append(pic(f"btpic_{STONE_NAMES[k - 1]}", face, cx - r - 5, y0 + h / 2 + 15 - r, mouse=False))
+        kids.append({"name": f"n{k}", "symbol": "l7_btmark", "x": cx, "y": y0 - 10, "mouse": False,
+                     "mouseChildren": False})
     return view("r4-bt", kids)
 
 
@@ -607,7 +610,7 @@ def r3_stone():
         face = Art(2 * r + 10, 2 * r + 10)
         items.stone_button(face, r, r, r, k)
         SYM[f"l7_sbtn_{k}"] = {"frames": 6, "children": [
-            pic(f"sbtn_{k}", face, -r, -r, keys=[{"frame": 1, "scale": 1}, {"frame": 3, "scale": 0.9},
+            pic(f"sbtn_{STONE_NAMES[k - 1]}", face, -r, -r, keys=[{"frame": 1, "scale": 1}, {"frame": 3, "scale": 0.9},
                                                  {"frame": 6, "scale": 1}])]}
         cx, cy = x0 + w * parts.STONE_BUTTON_X[k - 1], y0 + h / 2
         kids.append({"name": f"btn_{k}", "symbol": f"l7_sbtn_{k}", "x": cx, "y": cy, "frames": [1, 9],
