@@ -33,7 +33,7 @@ def arrow():
 def hot_ball():
     a = base()
     a.add(shadow(a, 57, 94, 34, 8, 0.5))
-    a.add(circle(56, 54, 44, fill=a.rad([(0, EMBER[1], 0.55), (0.6, EMBER[2], 0.2), (1, EMBER[2], 0)])))
+    a.add(circle(56, 54, 50, fill=a.rad([(0, EMBER[1], 0.7), (0.55, EMBER[1], 0.3), (1, EMBER[2], 0)])))
     a.add(circle(56, 54, 30, fill=a.rad([(0, EMBER[0]), (0.45, EMBER[1]), (1, EMBER[2])], cx=0.4, cy=0.38, r=0.65)))
     a.add(path("M38 48 Q46 40 54 46 T70 44", stroke="#fff6c8", sw=2.2, op=0.6))
     a.add(path("M40 62 Q52 58 58 64 T74 60", stroke="#7a1a06", sw=2, op=0.45))

@@ -118,6 +118,7 @@ def scorpion_tablet(a, block=False, dropped=False):
     if dropped:
         out += cavity(a, 24, 24, 172, 250)
         out += [rect(24, 240, 172, 34, fill="#6b5538"), rect(24, 240, 172, 6, fill="#a08660")]
+        out.append(at(small_chest(a), 50, 174))
         return out
     out += scorpion(a, 110, 54, 0.9)
     out += tile_grid(a, 35, 100, 150, block)
@@ -185,23 +186,42 @@ def altar(a):
 # ---- room 2 ----
 
 def loose_brick(a, out_by=0):
-    """140 x 60: a brick standing a little out of the wall."""
-    return [rect(6 + out_by, 10 + out_by, 140, 60, fill="#000000", op=0.45),
-            rect(-4, -6, 8 + 140, 6, fill="#f0dcb4", op=0.0),
-            rect(0, 0, 140, 60, rx=3, fill=a.lin([(0, "#c4a880"), (1, "#7e6444")], 0, 0, 0.2, 1)),
-            rect(0, 0, 140, 8, rx=3, fill="#fff0cc", op=0.35),
-            line([(14, 20), (34, 30), (30, 44)], stroke="#3a2a18", sw=2, op=0.6)]
+    """140 x 60: a brick standing a little out of the wall, its top and side showing."""
+    d = 4 + out_by
+    return [rect(6 + d, 10 + d, 140, 60, fill="#000000", op=0.45),
+            poly([(0, 0), (d, -d), (140 + d, -d), (140, 0)], fill=a.lin([(0, "#f4e2bc"), (1, "#c9ad80")])),
+            poly([(140, 0), (140 + d, -d), (140 + d, 60 - d), (140, 60)], fill="#5e4a30"),
+            rect(0, 0, 140, 60, rx=2, fill=a.lin([(0, "#c9aa7a"), (1, "#8a6a44")], 0, 0, 0.2, 1)),
+            rect(0, 0, 140, 6, fill="#fff0cc", op=0.3),
+            line([(14, 20), (34, 30), (30, 44)], stroke="#3a2a18", sw=2, op=0.6),
+            circle(100, 36, 2, fill="#3a2a18", op=0.4), circle(116, 22, 1.5, fill="#3a2a18", op=0.4)]
 
 
-def alcove(a, opened=False, star_glint=False):
+def urn(a, s=1.0):
+    """60 x 90: a clay urn standing on the floor."""
+    body = a.rad([(0, "#d08a52"), (0.6, "#9a5a2c"), (1, "#4e2a12")], cx=0.35, cy=0.35, r=0.75)
+    return [shadow(a, 32, 88, 34, 7, 0.55),
+            path("M18 10 L42 10 L40 20 Q60 34 56 58 Q52 82 30 86 Q8 82 4 58 Q0 34 20 20 Z", fill=body),
+            ellipse(30, 10, 13, 4, fill="#3a1e0c"),
+            path("M8 44 Q30 52 52 44", stroke="#f0c890", sw=2, op=0.5),
+            path("M8 52 Q30 60 52 52", stroke="#3a1e0c", sw=2, op=0.5)]
+
+
+def small_chest(a):
+    """120 x 70: the little chest of five buttons, seen from the dropped tablet."""
+    return [shadow(a, 62, 68, 66, 7, 0.6),
+            rect(0, 8, 120, 58, rx=6, fill=a.lin([(0, "#9a7a4e"), (1, "#4e3820")])),
+            rect(0, 8, 120, 10, rx=4, fill="#c9a470", op=0.6)] + [
+            circle(16 + k * 22, 40, 7, fill=a.rad([(0, BRONZE[0]), (1, BRONZE[2])])) for k in range(5)]
+
+
+def alcove(a, opened=False, star_glint=False, stone=True):
     """240 x 250: an arched alcove closed by a round stone."""
     out = slab(a, 0, 0, 240, 250, DARKSTONE, rx=8)
     out += arch_cavity(a, 30, 20, 180, 210)
     out += [rect(30, 200, 180, 30, fill="#4f3d28"), rect(30, 200, 180, 5, fill="#8e7350")]
-    if opened:
-        out += round_stone(a, 196, 125, 78)
-    else:
-        out += round_stone(a, 120, 125, 78)
+    if stone:
+        out += round_stone(a, 196 if opened else 120, 125, 78)
     if star_glint:
         out += [glow(a, 120, 125, 40, GOLD[0], 0.6), path(star_path(120, 125, 16, 7), fill=GOLD[1])]
     return out
@@ -376,12 +396,12 @@ def dial_face(a, cx, cy, r, first, lit=0):
            circle(cx, cy, r * 0.55, fill=a.lin([(0, BRONZE[1]), (1, BRONZE[2])]))]
     for k in range(3):
         t = math.radians(-150 + k * 60)
-        mx, my = cx + r * 0.78 * math.cos(t), cy + r * 0.78 * math.sin(t)
+        mx, my = cx + r * 0.7 * math.cos(t), cy + r * 0.7 * math.sin(t)
         on = lit == k + 1
-        out += [circle(mx, my, r * 0.2, fill=GOLD[0] if on else "#2a1a08"),
-                path(digit_path(first + k, mx, my, r * 0.22), stroke=INK_DARK if on else "#e6c980", sw=r * 0.05)]
         if on:
-            out.append(glow(a, mx, my, r * 0.5, GOLD[0], 0.7))
+            out.append(glow(a, mx, my, r * 0.6, GOLD[0], 0.8))
+        out += [circle(mx, my, r * 0.27, fill=GOLD[0] if on else "#2a1a08", stroke="#1a1006", sw=r * 0.03),
+                path(digit_path(first + k, mx, my, r * 0.3), stroke=INK_DARK if on else "#e6c980", sw=r * 0.065)]
     t = math.radians(-150 + (lit - 1) * 60) if lit else math.radians(90)
     out.append(line([(cx, cy), (cx + r * 0.5 * math.cos(t), cy + r * 0.5 * math.sin(t))], stroke="#1a1006", sw=r * 0.12))
     return out
@@ -445,13 +465,19 @@ def turn_knob(a, r, round_button=False):
     return sub.body
 
 
+def cup(a, w, h):
+    """The round groove on the box's lid, empty."""
+    return [ellipse(w / 2, h * 0.2 + 2, w * 0.22 + 3, h * 0.1 + 3, fill="#f0dcb4", op=0.35),
+            ellipse(w / 2, h * 0.2, w * 0.22, h * 0.1, fill=a.lin([(0, "#0e0804"), (1, "#3a2a18")]))]
+
+
 def groove_box(a, w=150, h=150, ball_in=False, opened=False):
     """A stone box with a round cup on its lid and a door in front."""
     out = slab(a, 0, 0, w, h, SANDSTONE, rx=8)
-    out += [ellipse(w / 2, h * 0.2, w * 0.22, h * 0.1, fill="#1a1006")]
+    out += cup(a, w, h)
     if ball_in:
-        out += ball(a, w / 2, h * 0.17, w * 0.12, EMBER)
-        out.append(glow(a, w / 2, h * 0.17, w * 0.35, EMBER[1], 0.5))
+        out.append(ellipse(w / 2, h * 0.2, w * 0.2, h * 0.09, fill=a.rad([(0, EMBER[1], 0.8), (1, EMBER[2], 0.3)])))
+        out += ball(a, w / 2, h * 0.2, w * 0.09, EMBER)
     if opened:
         out += cavity(a, w * 0.18, h * 0.38, w * 0.64, h * 0.5)
     else:

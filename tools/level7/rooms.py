@@ -85,6 +85,7 @@ def room1():
     a.add(at(parts.scorpion_tablet(a), x, y, s))
     x, y, s = R1["zutai"]
     a.add(at(parts.altar(a), x, y, s))
+    a.add(at(parts.urn(a), 160, 500, 0.9))
     finish(a)
     return a
 

@@ -134,6 +134,8 @@ def room2():
     a.add(at(parts.lever_plate(a, None), x, y, s))
     x, y, s = rooms.R2["wallbrick"]
     a.add(at(parts.wall_block(a), x, y, s))
+    a.add(at(parts.urn(a), 820, 470, 1.1))
+    a.add(at(parts.urn(a), 880, 500, 0.8))
     rooms.finish(a)
     kids = [pic("r2_room", a)]
     x, y, s = rooms.R2["wallbrick"]
@@ -207,12 +209,15 @@ def room3():
 
 
 def doorway(a, x, y, w, h):
-    """The way out: daylight and steps beyond an arched doorway."""
-    r = w / 2
-    d = f"M{x} {y + h} L{x} {y + r} A{r} {r} 0 0 1 {x + w} {y + r} L{x + w} {y + h} Z"
-    steps = [rect(x, y + h - 40 - k * 26, w, 26, fill=["#c9b58f", "#b7a27c", "#a48f6a"][k % 3]) for k in range(3)]
-    return group([path(d, fill=a.lin([(0, "#bfe3f0"), (0.6, "#fff3d4"), (1, "#f1d9a4")]))] + steps +
-                 [path(d, stroke="#2a1c0e", sw=10), path(d, stroke="#c9ad80", sw=3, op=0.5)])
+    """The way out: daylight and steps beyond a doorway under a carved lintel."""
+    steps = [rect(x, y + h - 40 - k * 26, w, 26, fill=["#d9c49a", "#c7b086", "#b49c72"][k % 3]) for k in range(3)]
+    sky = rect(x, y, w, h, fill=a.lin([(0, "#bfe3f0"), (0.55, "#fff3d4"), (1, "#f1d9a4")]))
+    frame = [rect(x - 18, y - 14, w + 36, h + 14, fill="none", stroke="#2a1c0e", sw=4, op=0.6),
+             rect(x - 30, y - 46, w + 60, 40, rx=4, fill=a.lin([(0, "#d6bb8c"), (1, "#8e7050")])),
+             rect(x - 30, y - 10, w + 60, 6, fill="#000000", op=0.35)]
+    frame += parts.carved(f"M{x} {y - 26} L{x + w} {y - 26}", 3)
+    frame += parts.carved(star_path(x + w / 2, y - 26, 12, 5), 2.5)
+    return group([sky] + steps + [rect(x, y, w, h, fill="none", stroke="#1a1006", sw=6)] + frame)
 
 
 def door_leaf(a, w, h):
@@ -237,6 +242,7 @@ def room4():
     a.add(at(parts.turn_panel(a, 150, 170) + mini_knobs(a, 150, 170, top=False), x, y, s))
     x, y, s = rooms.R4["wb"]
     a.add(at(parts.groove_box(a), x, y, s))
+    a.add(at(parts.urn(a), 190, 480, 1.0))
     rooms.finish(a)
     kids = [pic("r4_room", a)]
     x, y, s = rooms.R4["yyy"]
@@ -368,7 +374,7 @@ def snake_panel():
     return symbol("l7_snake_panel", [dict(c, x=c["x"] + 202, y=c["y"] + 150) for c in kids])
 
 
-GUI = (3.0, 197, 250)
+GUI = (2.6, 240, 255)
 
 
 def r3_gui():
@@ -557,7 +563,7 @@ def r4_y():
     SYM["l7_ymark"] = {"frames": 5, "children": marks}
     for k in range(1, 6):
         kids.append({"name": f"b{k}", "symbol": "l7_ymark", "x": x0 + (22 + (k - 1) * 34) * s, "y": y0 + 34 * s,
-                     "scale": 1.5, "mouse": False, "mouseChildren": False})
+                     "mouse": False, "mouseChildren": False})
     return view("r4-y", kids, frames=15, labels={"wait": 1, "open": 2, "opened": 15})
 
 
@@ -674,7 +680,7 @@ LEVER_IN_J = (1.6, 720, 110)
 def r2_j():
     s, x0, y0 = ALCOVE
     bg = closeups.wall("r2-j")
-    background(bg, at(parts.alcove(bg, opened=True)[:-3], x0, y0, s))
+    background(bg, at(parts.alcove(bg, stone=False), x0, y0, s))
     closeups.finish(bg)
     a = bg
     stone = Art(2 * 78 * s + 14, 2 * 78 * s + 14)
@@ -807,8 +813,7 @@ def r4_wb():
     bg = closeups.wall("r4-wb")
     background(bg, at(parts.groove_box(bg, ball_in=True, opened=True), x0, y0, s))
     closeups.finish(bg)
-    cup = drawing(150 * s * 0.5, 40 * s, lambda a: [at([ellipse(37.5, 15, 33, 15, fill="#1a1006"),
-                                                        ellipse(37.5, 13, 28, 11, fill="#2e2216")], 0, 0, s)])
+    cup = drawing(150 * s, 60 * s, lambda a: [at(parts.cup(a, 150, 150), 0, -10, s)])
     door = Art(96 * s + 10, 75 * s + 10)
     door.add(at([rect(0, 0, 96, 75, rx=4, fill=door.lin([(0, "#b79c72"), (1, "#7d6646")])),
                  circle(78, 37, 4, fill=BRONZE[1])], 0, 0, s))
@@ -817,7 +822,7 @@ def r4_wb():
     kids = [pic("gbox_bg", bg), item_at("g7_ring", dx + 48 * s, dy + 37 * s, 1.5),
             {"name": "door", "symbol": "l7_wbdoor", "x": dx, "y": dy, "mouseChildren": False,
              "keys": [{"frame": 2, "x": dx, "alpha": 1}, {"frame": 11, "x": dx - 330, "alpha": 0.0}]},
-            pic("gbox_cup", cup, x0 + 75 * s - 37.5 * s, y0 + 15 * s, name="ball"),
+            pic("gbox_cup", cup, x0, y0 + 10 * s, name="ball"),
             spot("area", x0 + 40 * s, y0 + 8 * s, 70 * s, 32 * s)]
     return view("r4-wb", kids, frames=12)
 

@@ -7,10 +7,10 @@ import math
 import zlib
 
 # ---- the level's palette (warm sandstone lit by torches) ----
-STONE = ["#9a8160", "#8d7454", "#a08766", "#86704f", "#937a59"]
+STONE = ["#b08d5e", "#a4835a", "#b7966a", "#9c7b52", "#aa8a60"]
 STONE_DARK = "#3a2c1d"
-MORTAR = "#2e2216"
-FLOOR = ["#5c4a36", "#54432f", "#615039"]
+MORTAR = "#3a2816"
+FLOOR = ["#6e5234", "#634a2f", "#74583a"]
 BRONZE = ("#e0b866", "#a8803c", "#5e431c")   # light, mid, dark
 JADE = ("#7fd1bf", "#3f8f86", "#1f4d48")
 RED = ("#e86a5c", "#a8322c", "#5a1512")
