@@ -4,6 +4,7 @@ renderer draws gradients but no filters, masks or text, so everything here
 is paths, shapes and gradients; digits and glyphs are drawn as strokes."""
 
 import math
+import re
 import zlib
 
 # ---- the level's palette (warm sandstone lit by torches) ----
@@ -80,9 +81,14 @@ class Art:
 
     def text(self):
         vb = self.view or (0, 0, self.w, self.h)
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(self.w)}" height="{f(self.h)}" '
-                f'viewBox="{" ".join(f(v) for v in vb)}">\n<defs>{"".join(self.defs)}</defs>\n'
-                + "\n".join(self.body) + "\n</svg>\n")
+        out = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(self.w)}" height="{f(self.h)}" '
+               f'viewBox="{" ".join(f(v) for v in vb)}">\n<defs>{"".join(self.defs)}</defs>\n'
+               + "\n".join(self.body) + "\n</svg>\n")
+        # Gradients numbered within the file, so a file changes only when its own picture does.
+        order = {}
+        for i in re.findall(r'id="(g\d+)"', out):
+            order.setdefault(i, f"p{len(order) + 1}")
+        return re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + order.get(m.group(2), m.group(2)), out)
 
 
 def stop(offset, colour, opacity=1):
