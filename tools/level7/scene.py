@@ -283,11 +283,31 @@ def mini_knobs(a, w, h, top=True):
     for name, (dx, dy) in parts.YYY_POS.items():
         if name == "btn_top" and not top:
             continue
-        out.append(at(parts.turn_knob(a, 16), cx + dx * rr, cy + dy * rr))
+        out.append(at(parts.turn_knob(a, 16), cx + dx * rr, cy + dy * rr, rot=START[name]))
     return out
 
 
 # ---- close-ups ----
+
+def pickup(label, item, scale=2.0, light=0.3):
+    """A niche close by with the item lying on its ledge."""
+    bg = closeups.dark(label)
+    background(bg, shadow(bg, 516, 470, 150, 22, 0.6))
+    closeups.finish(bg, strength=light)
+    return view(label, [pic(cls_of(label)[3:] + "_bg", bg), item_at(item, 512, 400, scale)])
+
+
+def r1_light_top():
+    return pickup("r1-light-top", "g7_doorkey", light=0.34)
+
+
+def r3_wb_in():
+    return pickup("r3-wb-in", "g7_key1")
+
+
+def r4_y_in():
+    return pickup("r4-y-in", "g7_fw", 1.8)
+
 
 def view(label, children, frames=1, labels=None):
     return symbol(cls_of(label), children, frames=frames, labels=labels, cls=cls_of(label))
@@ -310,13 +330,6 @@ def r1_light():
              "keys": [{"frame": 3, "rotation": 0}, {"frame": 17, "rotation": 360}]},
             spot("t_r1_light_top", x0 + 30 * s, y0 + 24 * s, 140 * s, 180 * s, frames=20)]
     return view("r1-light", kids, frames=20, labels={"wait": 1, "ready": 2, "open": 3, "opened": 20})
-
-
-def r1_light_top():
-    bg = closeups.dark("r1-light-top")
-    background(bg, shadow(bg, 520, 470, 150, 22, 0.6))
-    closeups.finish(bg, strength=0.34)
-    return view("r1-light-top", [pic("lighttop_bg", bg), item_at("g7_doorkey", 512, 400, 2.0)])
 
 
 SNAKE = (1.7, 342, 40)
@@ -567,13 +580,6 @@ def r4_y():
     return view("r4-y", kids, frames=15, labels={"wait": 1, "open": 2, "opened": 15})
 
 
-def r4_y_in():
-    bg = closeups.dark("r4-y-in")
-    background(bg, shadow(bg, 516, 470, 140, 22, 0.6))
-    closeups.finish(bg, strength=0.3)
-    return view("r4-y-in", [pic("yin_bg", bg), item_at("g7_fw", 512, 400, 1.8)])
-
-
 STONES = (162, 190, 700, 260)  # the slab of the stone buttons, and of their picture on the clue
 
 
@@ -796,13 +802,6 @@ def r3_wb():
             item_at("g7_fw", x0 + 70 * s, y0 + 34 * s, 1.3),
             spot("t_r3_wb_in", x0 + 24 * s, dy, 92 * s, 54 * s, frames=32)]
     return view("r3-wb", kids, frames=32)
-
-
-def r3_wb_in():
-    bg = closeups.dark("r3-wb-in")
-    background(bg, shadow(bg, 516, 470, 150, 22, 0.6))
-    closeups.finish(bg, strength=0.3)
-    return view("r3-wb-in", [pic("wbin_bg", bg), item_at("g7_key1", 512, 400, 2.0)])
 
 
 GROOVEBOX = (3.0, 287, 40)
