@@ -10,8 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ItemsBar.h"
+#include "core/MainGame.h"
+#include "core/Scene.h"
+#include "core/View.h"
+#include "levels/Levels.h"
 #include "levels/level7/g7_r4_yyy.h"
+#include "runtime/App.h"
 #include "runtime/ContentLoader.h"
+#include "runtime/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -178,6 +185,87 @@ TEST(Level7Turning, TheAuthoredAnglesAreWholeEighthsAndNoneAtHome) {
         double r = placed(view, b).base.rotation.value_or(0);
         EXPECT_EQ(std::fmod(r, 45.0), 0.0) << b;
         EXPECT_NE(g7_r4_yyy::normalised(static_cast<int>(r)), home.at(b)) << b;
+    }
+}
+
+// The game on level 7's frame.
+class Level7App {
+public:
+    Level7App() {
+        game::registerGame(registry, catalog);
+        app = std::make_unique<rt::App>(platform, std::make_shared<const rt::Content>(content()), registry);
+        app->start();
+        root()->goToFrame(16);
+        ticks(1);
+    }
+    game::MainGame* root() { return game::MainGame::of(app->stage()); }
+    game::Scene* scene() { return root()->childAs<game::Scene>("mg7"); }
+    game::ItemsBar* bar() { return root()->childAs<game::ItemsBar>("itemsbar"); }
+    game::View* view(const std::string& label) {
+        scene()->gotoAndStop(label);
+        std::string cls = "g7_" + label;
+        std::replace(cls.begin(), cls.end(), '-', '_');
+        return scene()->childAs<game::View>(cls);
+    }
+    void hold(const std::string& item) {
+        game::ItemMc* i = bar()->item(item);
+        i->finds = 1;
+        i->visible = true;
+        i->curState = 1;
+    }
+    void placed(const std::string& item) { bar()->item(item)->puton = true; }
+    void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
+    int sounds(const std::string& cls) {
+        int n = 0;
+        for (auto& p : platform.recording().plays()) n += p.cls == cls;
+        return n;
+    }
+
+    rt::headless::HeadlessPlatform platform;
+    game::LevelCatalog catalog;
+    rt::ClassRegistry registry;
+    std::unique_ptr<rt::App> app;
+};
+
+TEST(Level7Snake, ACodeOfZerosOpensTheLockAsSoonAsItIsSeen) {
+    Level7App g;
+    g.root()->setData("g7.rooms.r3_gui.nums", nlohmann::json::array({0, 0, 0, 0}));
+    game::View* snake = g.view("r1-snake");
+    ASSERT_NE(snake, nullptr);
+    EXPECT_EQ(snake->state(), "open");
+    EXPECT_EQ(g.sounds("bgm_ok"), 1);
+    EXPECT_EQ(g.root()->getData("g7.rooms.r1_snake.solved", false), true);
+}
+
+// The hatch torn down in the middle of the tongs' animation, with its room or
+// with the whole level, or with the app itself: the ball is handed over once
+// to a bar still there, and nothing reaches what is gone (the sanitizers see it).
+TEST(Level7Hatch, TornDownMidwayTheHatchHandsTheBallOverOnceAndSafely) {
+    enum class Leave { Room, Level, App };
+    for (Leave how : {Leave::Room, Leave::Level, Leave::App}) {
+        Level7App g;
+        g.placed("g7_key1");
+        g.hold("g7_longplier");
+        game::View* hatch = g.view("r3-grounddoor");
+        ASSERT_NE(hatch, nullptr);
+        g.app->tap(hatch);  // the key is in: any tap opens the hatch
+        ASSERT_EQ(hatch->state(), "open");
+        g.app->tap(hatch->child("g7_ball"));
+        ASSERT_EQ(hatch->state(), "take");
+        g.ticks(10);
+        ASSERT_EQ(g.bar()->item("g7_ball")->finds, 0);
+        if (how == Leave::Room) {
+            g.scene()->gotoAndStop("r3");
+            EXPECT_EQ(g.bar()->item("g7_ball")->finds, 1);
+            EXPECT_EQ(g.bar()->item("g7_ball")->itembar_i, 1);
+            g.ticks(60);
+            EXPECT_EQ(g.root()->myArray[1], 0);  // handed over once
+        } else if (how == Leave::Level) {
+            g.root()->goToFrame(3);
+            g.ticks(60);
+        } else {
+            g.app.reset();
+        }
     }
 }
 

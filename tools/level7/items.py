@@ -156,6 +156,8 @@ def tongs():
         path("M-46 6 L10 2 Q30 0 44 12", stroke=IRON[2], sw=7),
         path("M-46 -6 L10 -2 Q30 0 44 -12", stroke=IRON[1], sw=4),
         path("M-46 6 L10 2 Q30 0 44 12", stroke=IRON[1], sw=4),
+        path("M-44 -7 L10 -3 Q30 -1 43 -13", stroke="#ffffff", sw=1.2, op=0.45),
+        path("M-44 5 L10 1 Q30 -1 43 11", stroke="#ffffff", sw=1.2, op=0.45),
         circle(8, 0, 6, fill=g), circle(8, 0, 2, fill="#202528"),
         rect(-50, -10, 16, 8, rx=3, fill=a.lin([(0, WOOD[0]), (1, WOOD[2])])),
         rect(-50, 2, 16, 8, rx=3, fill=a.lin([(0, WOOD[0]), (1, WOOD[2])])),
