@@ -289,6 +289,14 @@ def mini_knobs(a, w, h, top=True):
 
 # ---- close-ups ----
 
+def backdrop(label, draw, where):
+    """A close-up's wall with its object drawn on it at (scale, x, y), lit and shaded."""
+    s, x0, y0 = where
+    bg = closeups.wall(label)
+    background(bg, at(draw(bg), x0, y0, s))
+    return closeups.finish(bg)
+
+
 def pickup(label, item, scale=2.0, light=0.3):
     """A niche close by with the item lying on its ledge."""
     bg = closeups.dark(label)
@@ -315,9 +323,7 @@ def view(label, children, frames=1, labels=None):
 
 def r1_light():
     s, x0, y0 = 1.4, 372, 50
-    bg = closeups.wall("r1-light")
-    background(bg, at(parts.lamp_niche(bg, opened=True), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r1-light", lambda a: parts.lamp_niche(a, opened=True), (s, x0, y0))
     cover = drawing(200 * s + 10, 220 * s + 10, lambda a: [at(parts.lamp_cover(a), 0, 0, s)])
     kids = [pic("light_bg", bg),
             pic("light_cover", cover, x0, y0, frames=[1, 20],
@@ -337,9 +343,7 @@ SNAKE = (1.7, 342, 40)
 
 def r1_snake():
     s, x0, y0 = SNAKE
-    bg = closeups.wall("r1-snake")
-    background(bg, at(parts.snake_tablet(bg, opened=True), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r1-snake", lambda a: parts.snake_tablet(a, opened=True), (s, x0, y0))
     plate = drawing(90 * s, 110 * s, lambda a: [at(parts.lock_plate(a, 0, 0), 0, 0, s)])
     px, py = x0 + 60 * s, y0 + 120 * s
     kids = [pic("snake_bg", bg),
@@ -419,9 +423,7 @@ PANEL_GRID = (302, 96, 134, 16)  # left, top, button size, gap of the nine butto
 
 def r1_xiezi():
     s, x0, y0 = XIEZI
-    bg = closeups.wall("r1-xiezi")
-    background(bg, at(parts.scorpion_tablet(bg, dropped=True), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r1-xiezi", lambda a: parts.scorpion_tablet(a, dropped=True), (s, x0, y0))
     front = drawing(230 * s, 310 * s, lambda a: [at(parts.scorpion_tablet(a), 0, 0, s)])
     ts = (150 - 2 * parts.TILE_GAP) / 3
     bx, by = x0 + (35 + ts + parts.TILE_GAP) * s, y0 + (100 + ts + parts.TILE_GAP) * s
@@ -551,9 +553,7 @@ SHAFT = (1.8, 350, 30)
 
 def r4_y():
     s, x0, y0 = SHAFT
-    bg = closeups.wall("r4-y")
-    background(bg, at(parts.shaft_wall(bg, broken=True), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r4-y", lambda a: parts.shaft_wall(a, broken=True), (s, x0, y0))
     whole = Art(100 * s, 100 * s)
     whole.add(at([circle(52, 54, 42, fill="#000000", op=0.4),
                   circle(50, 50, 40, fill=whole.rad([(0, "#d8c29a"), (0.7, "#9a8160"), (1, "#5c4a32")], cx=0.38,
@@ -685,9 +685,7 @@ LEVER_IN_J = (1.6, 720, 110)
 
 def r2_j():
     s, x0, y0 = ALCOVE
-    bg = closeups.wall("r2-j")
-    background(bg, at(parts.alcove(bg, stone=False), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r2-j", lambda a: parts.alcove(a, stone=False), (s, x0, y0))
     a = bg
     stone = Art(2 * 78 * s + 14, 2 * 78 * s + 14)
     stone.add(at(parts.round_stone(stone, 78, 78, 78), 0, 0, s))
@@ -710,9 +708,7 @@ LEVER = (2.4, 404, 40)
 
 def r2_lahua():
     s, x0, y0 = LEVER
-    bg = closeups.wall("r2-lahua")
-    background(bg, at(parts.lever_plate(bg, None), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r2-lahua", lambda a: parts.lever_plate(a, None), (s, x0, y0))
     handle = Art(120, 230)
     items.pull_handle(handle, 60, 60, 2.0, 0)
     SYM["l7_lever"] = {"children": [pic("lever", handle, -60, -10)]}
@@ -765,9 +761,7 @@ HEART = (3.0, 302, 60)
 
 def r3_hearts():
     s, x0, y0 = HEART
-    bg = closeups.wall("r3-hearts")
-    background(bg, at(parts.heart_lock(bg, opened=True), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r3-hearts", lambda a: parts.heart_lock(a, opened=True), (s, x0, y0))
     heart = lambda arrow: drawing(146 * s, 136 * s, lambda a: [at(parts.heart_lock(a, with_arrow=arrow)[3:],  # noqa
                                                                   0, 0, s)])
     kids = [pic("hearts_bg", bg), item_at("g7_hammer", x0 + 70 * s, y0 + 70 * s, 2.0, frames=[19, 24]),
@@ -783,9 +777,7 @@ WALLBOX = (3.0, 302, 40)
 
 def r3_wb():
     s, x0, y0 = WALLBOX
-    bg = closeups.wall("r3-wb")
-    background(bg, at(parts.wall_box(bg, groove="empty", opened=True), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r3-wb", lambda a: parts.wall_box(a, groove="empty", opened=True), (s, x0, y0))
     door = drawing(46 * s, 56 * s, lambda a: [at([rect(0, 0, 45, 54, fill=a.lin([(0, "#b79c72"), (1, "#7d6646")])),
                                                   rect(3, 3, 39, 48, stroke="#f0dcb4", sw=1, op=0.3)], 0, 0, s)])
     dy = y0 + 66 * s
@@ -809,9 +801,7 @@ GROOVEBOX = (3.0, 287, 40)
 
 def r4_wb():
     s, x0, y0 = GROOVEBOX
-    bg = closeups.wall("r4-wb")
-    background(bg, at(parts.groove_box(bg, ball_in=True, opened=True), x0, y0, s))
-    closeups.finish(bg)
+    bg = backdrop("r4-wb", lambda a: parts.groove_box(a, ball_in=True, opened=True), (s, x0, y0))
     cup = drawing(150 * s, 60 * s, lambda a: [at(parts.cup(a, 150, 150), 0, -10, s)])
     door = Art(96 * s + 10, 75 * s + 10)
     door.add(at([rect(0, 0, 96, 75, rx=4, fill=door.lin([(0, "#b79c72"), (1, "#7d6646")])),
