@@ -812,7 +812,7 @@ def r4_wb():
             {"name": "door", "symbol": "l7_wbdoor", "x": dx, "y": dy, "mouseChildren": False,
              "keys": [{"frame": 2, "x": dx, "alpha": 1}, {"frame": 11, "x": dx - 330, "alpha": 0.0}]},
             pic("gbox_cup", cup, x0, y0 + 10 * s, name="ball"),
-            spot("area", x0 + 40 * s, y0 + 8 * s, 70 * s, 32 * s)]
+            spot("area", x0 + 42 * s, y0 + 15 * s, 66 * s, 30 * s)]
     return view("r4-wb", kids, frames=12)
 
 
