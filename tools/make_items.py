@@ -50,13 +50,18 @@ CLASS_EXCEPTIONS = {
 ART = {}
 
 # Views a level places on an item's viewer frame: item -> list of placements.
+# Such a view draws the item itself: the plain picture is not placed under it.
 VIEWER_VIEWS = {
     "g0_paper": [{"name": "g0_paper_v", "symbol": "g0_paper_v", "x": 0, "y": 0}],
     "g2_saizi": [{"name": "g2_viewmc_saizi", "symbol": "g2_viewmc_saizi", "x": 0, "y": 0}],
+    "g6_tong1": [{"name": "g6_tong1_v", "symbol": "g6_tong1_v", "x": 0, "y": 0}],
+    "g8_fw": [{"name": "g8_fw_v", "symbol": "g8_fw_v", "x": 0, "y": 0}],
+    "g8_paper": [{"name": "g8_paper_v", "symbol": "g8_paper_v", "x": 0, "y": 0}],
 }
 
 W, H = 112.3, 112.6          # every item picture's size
 ZOOM = 4                     # the viewer shows items at four times that
+MARGIN = 9                   # a picture's drawing keeps this far from its edges, inside the slot's tile
 MARK = "<!-- made by tools/make_items.py -->"
 
 
@@ -135,7 +140,7 @@ def polygon(sides, cx, cy, r, turn=-90):
 
 
 def shape(name, fill, edge):
-    cx, cy, r = W / 2, 42, 28
+    cx, cy, r = W / 2, 42, 26
     kind = zlib.crc32(name[::-1].encode()) % 5
     common = f'fill="{fill}" stroke="{edge}" stroke-width="4"'
     if kind == 0:
@@ -149,15 +154,15 @@ def shape(name, fill, edge):
 def default_svg(name):
     fill, edge = colour(name)
     level, thing = name.split("_", 1)
-    unit = min(3.0, 104 / (6 * len(thing) - 1))
+    unit = min(3.0, (W - 2 * MARGIN - 8) / (6 * len(thing) - 1))
     width = (6 * len(thing) - 1) * unit
-    top = 92 - 3.5 * unit
+    top = H - MARGIN - 3 - 7 * unit
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
 {MARK}
 {shape(name, fill, edge)}
-<rect x="2" y="{top - 3:.2f}" width="{W - 4:.1f}" height="{7 * unit + 6:.2f}" rx="4" fill="#F4ECD8"/>
+<rect x="{MARGIN}" y="{top - 3:.2f}" width="{W - 2 * MARGIN:.1f}" height="{7 * unit + 6:.2f}" rx="4" fill="#F4ECD8"/>
 <path d="{caption_path(thing, (W - width) / 2, top, unit)}" fill="#2A1A08"/>
-<path d="{caption_path(level[1:], 4, 4, 1.6)}" fill="#F4ECD8"/>
+<path d="{caption_path(level[1:], MARGIN + 2, MARGIN + 2, 1.6)}" fill="#F4ECD8"/>
 </svg>
 """
 
@@ -219,8 +224,10 @@ def viewer_items_symbol(names):
     children = []
     for i, n in enumerate(names):
         frame = i + 2
-        children.append({"art": item_art(n), "width": W * ZOOM, "height": H * ZOOM,
-                         "x": round(-W * ZOOM / 2, 2), "y": round(-H * ZOOM / 2, 2), "frames": frame})
+        # A view placed on the frame draws the item itself.
+        if n not in VIEWER_VIEWS:
+            children.append({"art": item_art(n), "width": W * ZOOM, "height": H * ZOOM,
+                             "x": round(-W * ZOOM / 2, 2), "y": round(-H * ZOOM / 2, 2), "frames": frame})
         for view in VIEWER_VIEWS.get(n, []):
             children.append(dict(view, frames=frame))
     labels = {n: i + 2 for i, n in enumerate(names)}

@@ -139,8 +139,10 @@ void ItemsBar::onItemTap(ItemMc& it) {
 void ItemsBar::placeSelection(const ItemMc& it) {
     bool h = horizontal();
     if (rt::DisplayObject* f = selframe()) {
+        // The frame covers the item's own slot, which is larger in the bottom bar.
         f->x = it.x;
         f->y = it.y;
+        f->setSize(it.width(), it.height());
         f->visible = true;
     }
     if (rt::DisplayObject* z = zoomin()) {

@@ -13,6 +13,7 @@ mc_levels::mc_levels(const rt::ClipInit& init) : rt::MovieClip(init) {
     if (!strip_) app().trace("mc_levels: no strip 'lvs'; the list cannot scroll");
     build();
     hook();
+    showArrows();
 }
 
 void mc_levels::dispose() {
@@ -90,6 +91,7 @@ void mc_levels::scroll(int step, bool block) {
     bool allowed = step > 0 ? scroll_i < kScrollMax : scroll_i > kScrollMin;
     if (!allowed || !strip_) return;
     scroll_i += step;
+    showArrows();
     sound("lvslide");
     double from = strip_->x;
     if (block) blockTaps();
@@ -98,6 +100,13 @@ void mc_levels::scroll(int step, bool block) {
     app().tweens().run(*this, move, [this, block] {
         if (block) releaseTaps();
     });
+}
+
+// An arrow that cannot scroll any further is dimmed, so that it does not
+// promise more cards beside the empty end of the strip.
+void mc_levels::showArrows() {
+    if (rt::DisplayObject* a = child("arr_left")) a->alpha = scroll_i > kScrollMin ? 1 : kSpentArrowAlpha;
+    if (rt::DisplayObject* a = child("arr_right")) a->alpha = scroll_i < kScrollMax ? 1 : kSpentArrowAlpha;
 }
 
 void mc_levels::onSwipe(int offsetX) {

@@ -24,6 +24,7 @@ public:
     static constexpr int kScrollMin = -1, kScrollMax = 9;
     static constexpr int kMarkScrollMax = 8;  // the furthest the stored mark scrolls
     static constexpr int kScrollTicks = 8;
+    static constexpr double kSpentArrowAlpha = 0.3;  // an arrow at its end of the list
 
     static double stripXAt(int scroll) { return kStripOrigin - kStep * scroll; }
 
@@ -36,6 +37,7 @@ private:
     void hookTap(const std::string& child, const std::string& tag, std::function<void()> fn);
     void pick(int level);
     void scroll(int step, bool blockTaps);
+    void showArrows();
     void onSwipe(int offsetX);
     void deleteSave();
     void back();

@@ -117,6 +117,8 @@ TEST(Items, FrameAndZoomButtonStandByTheSelectedItemInEitherMode) {
         ItemMc& t = g.item("g0_torch");
         EXPECT_EQ(g.bar().selframe()->x, t.x);
         EXPECT_EQ(g.bar().selframe()->y, t.y);
+        EXPECT_NEAR(g.bar().selframe()->width(), t.width(), 1e-9);
+        EXPECT_NEAR(g.bar().selframe()->height(), t.height(), 1e-9);
         EXPECT_EQ(g.bar().zoomin()->x, t.x + c.zx);
         EXPECT_EQ(g.bar().zoomin()->y, t.y + c.zy);
     }
@@ -488,6 +490,7 @@ TEST(Items, ResizeAcrossTheModesMovesTheBarAndItsItems) {
     EXPECT_EQ(t.y, 640);
     EXPECT_NEAR(t.width(), 128, 1e-9);
     EXPECT_EQ(g.bar().zoomin()->x, -896 + 80);
+    EXPECT_NEAR(g.bar().selframe()->width(), 128, 1e-9);
     EXPECT_EQ(g.item("g0_coin").y, 0);  // a used item stays where it was
 
     g.app->resize(1136, 640);
@@ -495,6 +498,7 @@ TEST(Items, ResizeAcrossTheModesMovesTheBarAndItsItems) {
     EXPECT_EQ(t.x, 0);
     EXPECT_EQ(t.y, 112);
     EXPECT_NEAR(t.width(), kItemW, 1e-9);
+    EXPECT_NEAR(g.bar().selframe()->width(), kItemW, 1e-9);
 }
 
 TEST(Items, ResizeDuringTheFlightLandsInTheNewLayout) {

@@ -174,6 +174,41 @@ TEST(ListScroll, ArrowMovesOneStepInEightTicksAndBlocksTapsMeanwhile) {
     EXPECT_DOUBLE_EQ(a.strip()->x, 110);
 }
 
+TEST(ListScroll, ArrowsDimAtTheirEndAndStandBesideTheCards) {
+    struct Case {
+        const char* name;
+        std::optional<int> mark;
+        std::string taps;  // arrow taps from the built position: L left, R right
+        int scroll;
+        bool left, right;
+    } cases[] = {{"built without a mark", std::nullopt, "", 0, true, true},
+                 {"at the left end", std::nullopt, "L", -1, false, true},
+                 {"back from the left end", std::nullopt, "LR", 0, true, true},
+                 {"built on the mark 10", 10, "", 8, true, true},
+                 {"at the right end", 10, "R", 9, true, false},
+                 {"back from the right end", 10, "RL", 8, true, true}};
+    auto overlap = [](const rt::Rect& a, const rt::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListApp a(c.mark ? json{{"level_ok", *c.mark}} : json::object());
+        for (char t : c.taps) {
+            a.tapButton(t == 'L' ? "arr_left" : "arr_right");
+            a.ticks(8);
+        }
+        EXPECT_EQ(a.list()->scroll_i, c.scroll);
+        const double spent = game::mc_levels::kSpentArrowAlpha;
+        EXPECT_EQ(a.list()->child("arr_left")->alpha, c.left ? 1 : spent);
+        EXPECT_EQ(a.list()->child("arr_right")->alpha, c.right ? 1 : spent);
+        for (const char* arrow : {"arr_left", "arr_right"}) {
+            rt::Rect ab = a.list()->child(arrow)->bounds(nullptr);
+            for (int n = 0; n <= 10; ++n)
+                EXPECT_FALSE(overlap(ab, a.thumb(n)->bounds(nullptr))) << arrow << " over c" << n;
+        }
+    }
+}
+
 TEST(ListScroll, ArrowsStopAtBothEndsWithoutASound) {
     ListApp low;
     low.tapButton("arr_left");

@@ -26,7 +26,7 @@ def arrow():
         poly([(-44, -3), (-30, -3), (-24, -14), (-38, -14)], fill=a.lin([(0, RED[0]), (1, RED[1])])),
         poly([(-44, 3), (-30, 3), (-24, 14), (-38, 14)], fill=a.lin([(0, RED[1]), (1, RED[2])])),
         line([(-38, -2), (38, -2)], stroke="#ffffff", sw=1.2, op=0.3),
-    ], transform="translate(56 52) rotate(-32)"))
+    ], transform="translate(56 52) rotate(-32) scale(0.9)"))
     return a
 
 
@@ -178,8 +178,8 @@ def pull_handle(a, cx, cy, s=1.0, rot=0):
 
 def ring():
     a = base()
-    a.add(shadow(a, 57, 98, 36, 7))
-    pull_handle(a, 56, 56, 0.95, -20)
+    a.add(shadow(a, 57, 94, 34, 6))
+    pull_handle(a, 56, 54, 0.88, -20)
     return a
 
 

@@ -32,11 +32,11 @@ void PressButtons::forAWhile(rt::Container& view, const std::string& name, doubl
     });
 }
 
-void PressButtons::light(rt::Container& view, const std::string& name, double ms) {
+void PressButtons::light(rt::Container& view, const std::string& name, double ms, rt::BlendMode mode) {
     forAWhile(
         view, name, ms,
-        [](rt::DisplayObject& b) {
-            b.blend = rt::BlendMode::Add;
+        [mode](rt::DisplayObject& b) {
+            b.blend = mode;
             b.mouseEnabled = false;
         },
         [](rt::DisplayObject& b) {

@@ -15,8 +15,9 @@ public:
     static void playOnce(rt::MovieClip* button);
     // How long playOnce shows the press, in ms: until the button is back on frame 1.
     static double pressMs(const rt::MovieClip* button);
-    // Drawn additively and deaf to taps for `ms`, then back as it was.
-    static void light(rt::Container& view, const std::string& button, double ms);
+    // Drawn in `mode` (additively unless told) and deaf to taps for `ms`, then back as it was.
+    static void light(rt::Container& view, const std::string& button, double ms,
+                      rt::BlendMode mode = rt::BlendMode::Add);
     // Opaque for `ms`, then transparent again (hidden spots that still take taps).
     static void flash(rt::Container& view, const std::string& spot, double ms);
     // Fully opaque and deaf to taps for `ms`, then back to `restAlpha`, taking taps again.

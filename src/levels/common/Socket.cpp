@@ -15,7 +15,7 @@ rt::Needs Socket::needsOf(const SocketSetup& s) {
     rt::Needs n;
     for (const std::string* c : {&s.area, &s.placed, &s.prize})
         if (!c->empty()) n.child(*c);
-    for (const FrameRef* f : {&s.ready, &s.openFrom, &s.opened}) {
+    for (const FrameRef* f : {&s.ready, &s.openFrom, &s.opened, &s.prizeFrom}) {
         if (!f->label.empty()) n.label(f->label);
         n.atLeast(f->number);
     }
@@ -30,6 +30,8 @@ void Socket::begin() {
             if (setup_.playsOpen) stop();
             else if (state() == setup_.openingState) setState(setup_.openState);
         });
+    if (!setup_.prizeFrom.empty() && setup_.prizeFrom.in(*this) > 0)
+        addFrameScript(setup_.prizeFrom.in(*this), *this, [this] { show(setup_.prize, !found(setup_.prize)); });
     setState("wait");
     hookTaps();
 }
@@ -96,7 +98,8 @@ bool Socket::opensOnTap(const std::string& name) const {
 
 void Socket::onTap(const std::string& name, rt::Event& e) {
     if (!setup_.prize.empty() && name == setup_.prize) {
-        if (prizeTakeable()) pick(setup_.prize, setup_.prizeText);
+        if (prizeTakeable() && (setup_.prizeFrom.empty() || inState({setup_.openState.c_str()})))
+            pick(setup_.prize, setup_.prizeText);
     } else if (name == setup_.area && inState({"wait"})) {
         if (!useSelected(setup_.item, setup_.useText, setup_.missingText)) return;
         if (!setup_.useSound.empty()) sound(setup_.useSound);

@@ -38,6 +38,9 @@ struct SocketSetup {
     // socket open, or the socket closed until the opener is tapped again.
     enum class Revisit { Ready, Opened, Closed } revisit = Revisit::Ready;
     std::string useSound, openSound;
+    // A frame of the opening from which the prize's picture already shows:
+    // hidden there once found, and taken only once opened (empty: none).
+    FrameRef prizeFrom;
 };
 
 // A close-up where an item goes in and something opens: "wait" until the

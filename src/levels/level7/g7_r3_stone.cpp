@@ -8,14 +8,12 @@ namespace game::level7 {
 common::SocketSetup g7_r3_stone::setup() {
     return {.item = "g7_stongarrow", .missingText = "g7_r3_stone_01", .placed = "btn_2", .opener = "-",
             .prize = "g7_ybtn", .prizeText = "g7_r3_stone_02", .openFrom = 1, .opened = kFrames, .playsOpen = true,
-            .openState = "open", .revisit = common::SocketSetup::Revisit::Closed, .openSound = "bgm_ok"};
+            .openState = "open", .revisit = common::SocketSetup::Revisit::Closed, .openSound = "bgm_ok",
+            .prizeFrom = kRevealFrame};
 }
 
 // The round button comes into view on frame 10 of the opening.
-g7_r3_stone::g7_r3_stone(const rt::ClipInit& init) : Socket(init, setup()) {
-    addFrameScript(kRevealFrame, [this] { show("g7_ybtn", !found("g7_ybtn")); });
-    begin();
-}
+g7_r3_stone::g7_r3_stone(const rt::ClipInit& init) : Socket(init, setup()) { begin(); }
 
 rt::Needs g7_r3_stone::needs() {
     rt::Needs n = needsOf(setup());
