@@ -10,24 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "core/ItemsBar.h"
-#include "core/MainGame.h"
-#include "core/Scene.h"
-#include "core/View.h"
-#include "levels/Levels.h"
+#include "level_harness.h"
 #include "levels/level7/g7_r4_yyy.h"
-#include "runtime/App.h"
-#include "runtime/ContentLoader.h"
-#include "runtime/headless/HeadlessPlatform.h"
 
 namespace {
 
 using game::level7::g7_r4_yyy;
 
-const rt::Content& content() {
-    static const rt::Content c = rt::ContentLoader::load(ASSETS_DIR "/game.json");
-    return c;
-}
+const rt::Content& content() { return *gameContent(); }
 
 const rt::Symbol& ofClass(const std::string& cls) {
     for (const auto& [name, s] : content().symbols)
@@ -188,43 +178,22 @@ TEST(Level7Turning, TheAuthoredAnglesAreWholeEighthsAndNoneAtHome) {
     }
 }
 
-// The game on level 7's frame.
-class Level7App {
+// The game on level 7's frame, its views reached by their labels.
+class Level7App : public LevelHarness {
 public:
-    Level7App() {
-        game::registerGame(registry, catalog);
-        app = std::make_unique<rt::App>(platform, std::make_shared<const rt::Content>(content()), registry);
-        app->start();
-        root()->goToFrame(16);
-        ticks(1);
-    }
-    game::MainGame* root() { return game::MainGame::of(app->stage()); }
-    game::Scene* scene() { return root()->childAs<game::Scene>("mg7"); }
-    game::ItemsBar* bar() { return root()->childAs<game::ItemsBar>("itemsbar"); }
+    Level7App() : LevelHarness(16, "mg7") {}
     game::View* view(const std::string& label) {
         scene()->gotoAndStop(label);
         std::string cls = "g7_" + label;
         std::replace(cls.begin(), cls.end(), '-', '_');
         return scene()->childAs<game::View>(cls);
     }
-    void hold(const std::string& item) {
-        game::ItemMc* i = bar()->item(item);
-        i->finds = 1;
-        i->visible = true;
-        i->curState = 1;
-    }
     void placed(const std::string& item) { bar()->item(item)->puton = true; }
-    void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
     int sounds(const std::string& cls) {
         int n = 0;
         for (auto& p : platform.recording().plays()) n += p.cls == cls;
         return n;
     }
-
-    rt::headless::HeadlessPlatform platform;
-    game::LevelCatalog catalog;
-    rt::ClassRegistry registry;
-    std::unique_ptr<rt::App> app;
 };
 
 TEST(Level7Snake, ACodeOfZerosOpensTheLockAsSoonAsItIsSeen) {

@@ -5,39 +5,19 @@
 
 #include <memory>
 
-#include "core/ItemsBar.h"
-#include "core/MainGame.h"
-#include "core/Scene.h"
-#include "levels/Levels.h"
+#include "level_harness.h"
 #include "levels/common/PressButtons.h"
 #include "levels/common/Socket.h"
-#include "runtime/App.h"
-#include "runtime/ContentLoader.h"
 #include "runtime/FilledRect.h"
-#include "runtime/headless/HeadlessPlatform.h"
 
 namespace {
 
 using game::common::SocketSetup;
 
-struct Game {
-    Game() {
-        game::registerGame(registry, catalog);
-        app = std::make_unique<rt::App>(platform, content, registry);
-        app->start();
-        root()->goToFrame(20);
-        wait(100);
-    }
-    game::MainGame* root() { return game::MainGame::of(app->stage()); }
-    game::Scene* scene() { return root()->childAs<game::Scene>("mg0"); }
-    void wait(double ms) { app->advanceTo(app->now() + ms); }
-    void hold(const std::string& item) {
-        game::ItemsBar* bar = root()->childAs<game::ItemsBar>("itemsbar");
-        game::ItemMc* i = bar->item(item);
-        i->finds = 1;
-        i->visible = true;
-        i->curState = 1;
-    }
+// Level 0's frame, with views of a test's own classes built on a small symbol.
+struct Game : LevelHarness {
+    Game() : LevelHarness(20, "mg0") { ticks(3); }
+    void wait(double t) { ms(t); }
     // A view of class T on a three-frame symbol holding a hot spot `area`.
     template <class T>
     std::shared_ptr<T> build() {
@@ -46,12 +26,6 @@ struct Game {
         return v;
     }
 
-    rt::headless::HeadlessPlatform platform;
-    std::shared_ptr<const rt::Content> content =
-        std::make_shared<const rt::Content>(rt::ContentLoader::load(ASSETS_DIR "/game.json"));
-    game::LevelCatalog catalog;
-    rt::ClassRegistry registry;
-    std::unique_ptr<rt::App> app;
     rt::Symbol symbol = [] {
         rt::Symbol s;
         s.name = "kept";
