@@ -39,13 +39,15 @@ def _circle(cx, cy, r):
             f"A{r:.1f} {r:.1f} 0 1 0 {cx - r:.1f} {cy:.1f}")
 
 
+def _polar(cx, cy, r, degrees):
+    t = math.radians(degrees)
+    return cx + r * math.cos(t), cy + r * math.sin(t)
+
+
 def _star(cx, cy, r1, r2, n=5, turn=-90):
-    pts = []
-    for k in range(2 * n):
-        r = r1 if k % 2 == 0 else r2
-        t = math.radians(turn + 180 * k / n)
-        pts.append((cx + r * math.cos(t), cy + r * math.sin(t)))
-    return _poly(pts + [pts[0]])
+    """A star of n points, outer radius r1 and inner r2, the first point at `turn` degrees."""
+    tips = [_polar(cx, cy, r2 if k % 2 else r1, turn + 180 * k / n) for k in range(2 * n)]
+    return _poly(tips + tips[:1])
 
 
 # ---- the nine tiles of the scorpion tablet (and the nine lamps of its clue) ----
