@@ -54,6 +54,7 @@ ART = {}
 VIEWER_VIEWS = {
     "g0_paper": [{"name": "g0_paper_v", "symbol": "g0_paper_v", "x": 0, "y": 0}],
     "g2_saizi": [{"name": "g2_viewmc_saizi", "symbol": "g2_viewmc_saizi", "x": 0, "y": 0}],
+    "g6_tong1": [{"name": "g6_tong1_v", "symbol": "g6_tong1_v", "x": 0, "y": 0}],
     "g8_fw": [{"name": "g8_fw_v", "symbol": "g8_fw_v", "x": 0, "y": 0}],
     "g8_paper": [{"name": "g8_paper_v", "symbol": "g8_paper_v", "x": 0, "y": 0}],
     "g10_paper": [{"name": "g10_vm_paper", "symbol": "g10_vm_paper", "x": 0, "y": 0}],

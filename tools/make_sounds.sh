@@ -622,6 +622,22 @@ fx_qiaowood() {   # two knocks on a wooden panel
     fx_done qiaowood 0.4 reverb 15 70 20
 }
 
+# ---- level 4 ----
+fx_btnstone() {   # a stone tile turned over in its socket: a dull knock and grit
+    gen "$F/a.wav" synth 0.12 sine 160:90 fade l 0.001 0.12 0.1
+    gen "$F/b.wav" synth 0.06 brownnoise lowpass 900 fade l 0.001 0.06 0.05
+    place "$F/out.wav" "$F/a.wav@0" "$F/b.wav@0"
+    fx_done btnstone 0.3 reverb 20 60 30
+}
+
+# ---- level 5 ----
+fx_btnpress() {   # a stone arrow key pressed home: a dull knock and a short click
+    thud "$F/a.wav"
+    click "$F/b.wav" 1800
+    place "$F/out.wav" "$F/a.wav@0" "$F/b.wav@0.02"
+    fx_done btnpress 0.35 reverb 20 60 30
+}
+
 # ----------------------------------------------------------------------------
 
 MUSIC=(bgm1 bgm2 bgm3 bgm4 bgm5 bgm6 bgm7 bgm8 bgm9 bgm10)
@@ -629,7 +645,9 @@ EFFECTS=(btnplay menu_click levelup lvslide flspass
          getitem_0 getitem_1 getitem_2 getitem_3 bgm_ok
          puz_pass1 puz_pass2 puz_pass3 puz_pass4 puz_pass5 puz_pass6
          openlock door_op1 door_op2 door_op3 door_op4 door_op5 door_op6
-         success1 success2 useqian1 qiaowood)
+         success1 success2 useqian1 qiaowood
+         btnstone  # level 4
+         btnpress)  # level 5
 
 echo "music:"
 for name in "${MUSIC[@]}"; do "$name"; done

@@ -8,7 +8,7 @@ Socket::Socket(const rt::ClipInit& init, SocketSetup setup) : View(init), setup_
     onState("wait", [this] { enterWait(); });
     onState("placing", [this] { enterPlacing(); });
     onState("ready", [this] { enterReady(); });
-    onState("opening", [this] { enterOpening(); });
+    onState(setup_.openingState, [this] { enterOpening(); });
     onState(setup_.openState, [this] { enterOpened(); });
 }
 
@@ -16,7 +16,7 @@ rt::Needs Socket::needsOf(const SocketSetup& s) {
     rt::Needs n;
     for (const std::string* c : {&s.area, &s.placed, &s.prize})
         if (!c->empty()) n.child(*c);
-    for (const FrameRef* f : {&s.ready, &s.placeFrom, &s.openFrom, &s.opened}) {
+    for (const FrameRef* f : {&s.ready, &s.placeFrom, &s.openFrom, &s.opened, &s.prizeFrom}) {
         if (!f->label.empty()) n.label(f->label);
         n.atLeast(f->number);
     }
@@ -34,8 +34,10 @@ void Socket::begin() {
     if (!setup_.openFrom.empty() && rest > 0)
         addFrameScript(rest, *this, [this] {
             if (setup_.playsOpen) stop();
-            else if (inState({"opening"})) setState(setup_.openState);
+            else if (state() == setup_.openingState) setState(setup_.openState);
         });
+    if (!setup_.prizeFrom.empty() && setup_.prizeFrom.in(*this) > 0)
+        addFrameScript(setup_.prizeFrom.in(*this), *this, [this] { show(setup_.prize, !found(setup_.prize)); });
     setState("wait");
     hookTaps();
 }
@@ -46,7 +48,9 @@ void Socket::enterWait() {
     show(setup_.placed, itemIn());
     show(setup_.area, setup_.keepArea || !itemIn());
     onWait();
-    if (!itemIn() || !inState({"wait"}) || setup_.revisit == SocketSetup::Revisit::Closed) return;
+    if (!inState({"wait"})) return;
+    if (keptOpen()) return setState(setup_.openState);
+    if (!itemIn() || setup_.revisit == SocketSetup::Revisit::Closed) return;
     setState(setup_.revisit == SocketSetup::Revisit::Opened || setup_.opensAtUse ? setup_.openState : "ready");
 }
 
@@ -64,10 +68,13 @@ void Socket::enterReady() {
 
 void Socket::open() {
     if (!inState({"ready", "wait"}) || !itemIn()) return;
-    setState(setup_.playsOpen ? setup_.openState : "opening");
+    setState(setup_.playsOpen ? setup_.openState : setup_.openingState);
 }
 
+bool Socket::keptOpen() { return !setup_.keptAs.empty() && _r && _r->getData(setup_.keptAs, false) == true; }
+
 void Socket::enterOpening() {
+    if (!setup_.keptAs.empty() && _r) _r->setData(setup_.keptAs, true);
     if (!setup_.openSound.empty()) sound(setup_.openSound);
     onOpening();
     if (setup_.partMoves) {
@@ -102,7 +109,8 @@ bool Socket::opensOnTap(const std::string& name) const {
 
 void Socket::onTap(const std::string& name, rt::Event& e) {
     if (!setup_.prize.empty() && name == setup_.prize) {
-        if (prizeTakeable()) pick(setup_.prize, setup_.prizeText);
+        if (prizeTakeable() && (setup_.prizeFrom.empty() || inState({setup_.openState.c_str()})))
+            pick(setup_.prize, setup_.prizeText);
     } else if (name == setup_.area && inState({"wait"})) {
         if (!useSelected(setup_.item, setup_.useText, setup_.missingText)) return;
         if (!setup_.useSound.empty()) sound(setup_.useSound);
