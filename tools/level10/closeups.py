@@ -418,23 +418,45 @@ def pillar_bg():
     return finish(s)
 
 
+NICHE_BACK = (312, 150, 400, 330)  # the niche's back plate, with the button's socket
+
+
 def niche_bg():
-    s = wall(305, None, SAND)
-    s.rect(0, 0, W, H, s.rad([(0, "#1c1208"), (0.7, dim(SAND, 0.6)), (1, dim(SAND, 0.3))], 0.5, 0.5, 0.7))
-    s.path("M212 560 L212 200 Q512 20 812 200 L812 560 Z", s.lin([(0, "#0a0604"), (1, dim(SAND, 0.7))]))
-    s.rect(212, 520, 600, 40, lit(SAND_DARK, 0.1))
-    s.circle(512, 300, 74, "#000")
-    s.circle(512, 300, 74, "none", dim(SAND, 0.5), 6)
+    """Inside the pillar's niche: the arch cut in the ribbed stone, its sides
+    going in (the left lit by the torch, the right in shade), a ledge, and
+    behind the back plate a deeper hollow."""
+    s = new()
+    s.rect(0, 0, W, H, s.lin([(0, dim(SAND, 0.35)), (0.3, lit(SAND, 0.15)), (1, dim(SAND, 0.6))], x1=0, x2=1, y2=0))
+    for k in range(1, 12):
+        s.line(k * 93, 0, k * 93, H, dim(SAND, 0.5), 3, 0.5)
+    bx, by, bw, bh = NICHE_BACK
+    arch = "M212 580 L212 200 Q512 10 812 200 L812 580 Z"
+    s.path(arch, "#0c0804")
+    s.poly([(212, 200), (bx, by + 30), (bx, by + bh), (212, 580)], s.lin([(0, dim(SAND, 0.3)), (1, dim(SAND, 0.65))],
+                                                                        x1=0, x2=1, y2=0))
+    s.poly([(812, 200), (bx + bw, by + 30), (bx + bw, by + bh), (812, 580)], s.lin([(0, dim(SAND, 0.85)), (1, dim(SAND, 0.7))],
+                                                                               x1=0, x2=1, y2=0))
+    s.poly([(212, 580), (bx, by + bh), (bx + bw, by + bh), (812, 580)], s.lin([(0, dim(SAND, 0.55)), (1, dim(SAND, 0.25))]))
+    s.path(f"M{bx} {by + bh} L{bx} {by + 30} Q512 {by - 40} {bx + bw} {by + 30} L{bx + bw} {by + bh} Z",
+           s.rad([(0, "#1a1008"), (1, "#050302")], 0.5, 0.6, 0.6))
+    s.path(arch, "none", lit(SAND, 0.25), 6, 0.7)
+    glow(s, 512, 330, 180, 120, TORCH, 0.18)
     return finish(s)
 
 
 def niche_panel():
+    """The back plate, its round socket dark."""
     def draw(s):
-        s.path("M0 340 L0 180 Q300 0 600 180 L600 340 Z", face(s, dim(SAND, 0.15)))
-        s.path("M0 340 L0 180 Q300 0 600 180 L600 340 Z", "none", dim(SAND, 0.6), 3)
-        s.circle(300, 220, 78, dim(SAND, 0.35))
-        s.circle(300, 220, 70, "#000")
-    return part(600, 340, draw)
+        bx, by, bw, bh = NICHE_BACK
+        shape = f"M0 {bh} L0 30 Q{bw / 2} -40 {bw} 30 L{bw} {bh} Z"
+        s.add(f'<g transform="translate(0 40)">')
+        s.path(shape, s.lin([(0, lit(SAND, 0.05)), (1, dim(SAND, 0.35))]))
+        s.path(shape, "none", dim(SAND, 0.6), 3)
+        s.circle(bw / 2 + 2, 150 + 3, 76, "#000", op=0.35)
+        s.circle(bw / 2, 150, 76, dim(SAND, 0.4))
+        s.circle(bw / 2, 150, 68, s.lin([(0, "#000"), (1, "#2a1c10")]))
+        s.add("</g>")
+    return part(NICHE_BACK[2], NICHE_BACK[3] + 40, draw)
 
 
 def niche_button():

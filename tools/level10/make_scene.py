@@ -252,9 +252,9 @@ def room3():
     # The niche: the button goes in (2 to 5), is pressed (6 to 9) and the inner plate sinks away (9 to 15).
     view("g10_r3z1in", 15, [
         pic("niche_bg", cu.niche_bg(), 1024, 640),
-        item_pic("g10_jiao", 437, 225, 150, frames=15),
-        dict(pic("niche_panel", cu.niche_panel(), 600, 340, 212, 80), frames=[1, 15],
-             keys=keys((9, {"y": 80, "alpha": 1}), (15, {"y": 520, "alpha": 0}))),
+        item_pic("g10_jiao", 422, 220, 180, frames=15),
+        dict(pic("niche_panel", cu.niche_panel(), 400, 370, 312, 110), frames=[1, 15],
+             keys=keys((9, {"y": 110, "alpha": 1}), (15, {"y": 400, "alpha": 0}))),
         dict(pic("niche_button", cu.niche_button(), 150, 150, 437, 225), frames=[2, 14],
              keys=keys((2, {"scale": 1.4, "x": 407, "y": 195, "alpha": 0}), (5, {"scale": 1, "x": 437, "y": 225, "alpha": 1}),
                        (7, {"scale": 0.9, "x": 444.5, "y": 232.5}), (9, {"y": 232.5, "alpha": 1}),
