@@ -65,6 +65,35 @@ public:
         press(n);
         ticks(game::Scene::kFadeTicks + 2);
     }
+    // Shows a label as the scene's own tap handler would, past its fade.
+    void show(const std::string& label) {
+        scene()->curRoom = label;
+        scene()->loadRoom(label);
+        ticks(game::Scene::kFadeTicks + 2);
+    }
+    // The item found and already placed where it belongs.
+    void placed(const std::string& item) {
+        game::ItemMc* i = bar()->item(item);
+        ASSERT_NE(i, nullptr) << item;
+        i->finds = 1;
+        i->puton = true;
+    }
+    // The player lets go of whatever item is selected.
+    void release() {
+        for (game::ItemMc* i : bar()->items()) i->curState = 0;
+        bar()->last_item = nullptr;
+    }
+    // Shown, and not inside a hidden container; false when there is no such object.
+    bool isVisible(const std::string& n) {
+        for (rt::DisplayObject* d = find(n); d; d = d->parent())
+            if (!d->visible) return false;
+        return find(n) != nullptr;
+    }
+    int played(const std::string& cls) {
+        int n = 0;
+        for (auto& p : platform.recording().plays()) n += p.cls == cls;
+        return n;
+    }
     void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
     void ms(double t) { app->advanceTo(app->now() + t); }
 
