@@ -7,7 +7,8 @@ assets/art/items/g2_*.svg.
 
 Positions follow the level's content (assets/symbols/scene2.json). Two clues
 are drawn here: the desk's symbol order on the shelf above room 1's tray, and
-the arrow buttons' order carved on the arrow box's lid.
+the arrow buttons' order carved on the arrow box's lid. What they show is
+written to assets/art/level2/clues.json.
 """
 
 import math
@@ -31,11 +32,17 @@ TILE_SYMBOLS = {1: "circle", 2: "triangle", 3: "square", 4: "diamond", 5: "star"
                 8: "hexagon", 9: "bars"}
 DESK_ORDER = [8, 9, 7, 1, 4, 2, 3, 6, 5]
 # The arrow buttons 1 (left), 2 (up), 3 (right) and the order that opens the box.
+ARROWS = {1: "left", 2: "up", 3: "right"}
 ARROW_ORDER = [3, 1, 3, 2, 1]
 
 
 ART = LevelArt(2, LIGHT, 0.45)
 new, out, finish, item = ART.new, ART.save, ART.finish, ART.item
+FIXED = ART.clue("fixed", {})  # view: a part drawn into a picture, nothing to take, and where it lies in the view
+
+
+def fixed_part(view, what, art, x, y):
+    FIXED[view] = {"what": what, "art": art, "at": [round(x, 1), round(y, 1)]}
 
 
 # ---- the crypt ----
@@ -401,6 +408,7 @@ def top_closeup():
         cx = 200 + k * 78
         s.circle(cx, 115, 32, "#5a4a2a", op=0.25)
         symbol(s, TILE_SYMBOLS[n], cx, 115, 24, "#5a4a2a", "#2a2016")
+    ART.clue("frieze", {"art": "top_bg", "symbols": [TILE_SYMBOLS[n] for n in DESK_ORDER]})
     shelf(s, 120, 470, 784)
     finish(s, "top_bg")
     s = Svg(360, 120, LIGHT)
@@ -412,9 +420,6 @@ def top_closeup():
     s.path("M0 90 Q40 20 150 8 Q260 20 300 90 Z", s.lin([(0, "#f4dfa8"), (1, "#b8965e")]))
     speckle(s, 40, 20, 220, 60, "#d8b878", 90, 6, 2, 0.5)
     s.save("art/level2/sandheap.svg")
-    s = Svg(140, 140, LIGHT)
-    sieve(s, 70, 70, 60, cover_open=True)
-    s.save("art/level2/sieve.svg")
 
 
 def sieve(s, cx, cy, r, cover_open):
@@ -587,6 +592,8 @@ def zu1_closeup():
     s = Svg(260, 240, LIGHT)
     skull(s, 126, 107, 1.7)
     s.save("art/level2/skull.svg")
+    # the skull clip stands at (382, 220) in r3zu1
+    fixed_part("r3zu1", "plugged eye", "skull", 382 + 126 + 24 * 1.7, 220 + 107 - 4 * 1.7)
     s = Svg(200, 100, LIGHT)
     recess(s, 20, 0, 160, 60, 10, "#140f0b")
     s.save("art/level2/skull_mouth.svg")
@@ -632,6 +639,7 @@ def desk_closeup():
         stone_tile(s, 55, 55, 100)
         symbol(s, name, 55, 55, 27)
         s.save(f"art/level2/tile{n}.svg")
+    ART.clue("tiles", {f"tile{n}": name for n, name in TILE_SYMBOLS.items()})
     s = Svg(220, 200, LIGHT)
     recess(s, 0, 0, 220, 200, 8, "#2a1c12")
     s.rect(0, 170, 220, 30, face(s, WOOD), 4)
@@ -663,16 +671,22 @@ def r4box_closeup():
     wood_grain(s, 0, 0, 540, 200, WOOD, 12)
     s.rect(60, 40, 420, 120, face(s, dim(WOOD, 0.35)), 8)
     for k, n in enumerate(ARROW_ORDER):
-        arrow(s, {1: "left", 2: "up", 3: "right"}[n], 110 + k * 80, 100, 28, GOLD, "#3a2a10")
+        arrow(s, ARROWS[n], 110 + k * 80, 100, 28, GOLD, "#3a2a10")
     s.save("art/level2/boxlid.svg")
+    ART.clue("lid", {"art": "boxlid", "arrows": [ARROWS[n] for n in ARROW_ORDER]})
     s = Svg(500, 180, LIGHT)
     recess(s, 0, 0, 500, 180, 8, "#1a110a")
     s.rect(0, 0, 500, 24, dim(WOOD, 0.3))
-    # a carved star set in the box's floor: part of the box, nothing to take
-    symbol(s, "star", 250, 100, 34, dim(GOLD, 0.35), "#2a1a08")
-    s.rect(200, 140, 100, 8, "#000", op=0.25)
+    # the star inlaid flush in the box's back wall, in a carved ring: part of the box
+    s.circle(250, 96, 52, "none", "#000", 5, op=0.5)
+    s.circle(250, 96, 52, "none", lit(WOOD, 0.1), 1.5, op=0.5)
+    s.circle(250, 96, 46, dim(WOOD, 0.55))
+    symbol(s, "star", 250, 96, 34, dim(GOLD, 0.25), dim(GOLD, 0.5))
     s.save("art/level2/boxop.svg")
+    fixed_part("g2_r4box", "star", "boxop", 262 + 250, 150 + 96)  # the picture stands at (262, 150)
+    buttons = ART.clue("arrow_buttons", {})
     for name, d in (("arrbtn_left", "left"), ("arrbtn_up", "up"), ("arrbtn_right", "right")):
+        buttons[name] = d
         s = Svg(110, 110, LIGHT)
         s.rect(8, 10, 98, 98, "#000", 14, op=0.4)
         s.rect(5, 5, 100, 100, s.lin([(0, lit("#7a4e2c", 0.3)), (1, dim("#7a4e2c", 0.4))], x1=1, y1=0, x2=0, y2=1), 14,
@@ -745,9 +759,13 @@ def items():
         s.circle(56, 55, 6, dim(BRONZE, 0.4))
     item("g2_saizi", saizi)
 
-    def saizi2(s):  # the sieve: holes, and its cover still shut over them
-        sieve(s, 56, 55, 42, cover_open=False)
+    def saizi2(s):  # the sieve, its cover pushed aside off the holes: in the bar and on the sand
+        sieve(s, 56, 55, 42, cover_open=True)
     item("g2_saizi2", saizi2)
+    s = Svg(112.3, 112.6, LIGHT, view=(0, 0, 112, 112))  # the sieve just made, its cover still shut
+    sieve(s, 56, 55, 42, cover_open=False)
+    s.save("art/level2/sieve_shut.svg")
+    ART.clue("sieve", {"shut": "sieve_shut", "open": "g2_saizi2"})
 
     def nail(s):
         shadow(s, 56, 96, 24, 5, 0.45)
@@ -827,6 +845,7 @@ def main():
     doortop_closeup()
     lid_view_parts()
     items()
+    ART.save_clues()
 
 
 if __name__ == "__main__":

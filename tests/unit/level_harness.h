@@ -11,6 +11,7 @@
 #include "levels/Levels.h"
 #include "runtime/App.h"
 #include "runtime/ContentLoader.h"
+#include "runtime/TextField.h"
 #include "runtime/headless/HeadlessPlatform.h"
 
 // The game's own content, loaded once for every test that plays a level.
@@ -88,6 +89,13 @@ public:
         for (rt::DisplayObject* d = find(n); d; d = d->parent())
             if (!d->visible) return false;
         return find(n) != nullptr;
+    }
+    // The banner's text while it shows, else empty.
+    std::string message() {
+        auto* banner = root()->childAs<rt::Container>("msgmc");
+        auto* msg = banner ? banner->childAs<rt::Container>("msg") : nullptr;
+        auto* text = msg ? msg->childAs<rt::TextField>("msgtxt") : nullptr;
+        return banner && banner->visible && text ? text->text : "";
     }
     int played(const std::string& cls) {
         int n = 0;
