@@ -1,6 +1,7 @@
 #include "View.h"
 
 #include <memory>
+#include <utility>
 
 #include "runtime/App.h"
 
@@ -162,6 +163,14 @@ void View::laterBeyond(double ms, std::function<void()> shown, std::function<voi
             gone(*root);
         }
     });
+}
+
+void View::onLeave(std::function<void(MainGame&)> step) { leave_ = std::move(step); }
+
+void View::dispose() {
+    // Taken first, so the step runs once and cannot reach the view again.
+    if (auto step = std::exchange(leave_, nullptr); step && _r) step(*_r);
+    rt::MovieClip::dispose();
 }
 
 void View::poll(double ms, std::function<void()> check) {

@@ -29,6 +29,9 @@ public:
     // state is traced and changes nothing.
     void setState(const std::string& s);
 
+    // Runs the step left by onLeave, then leaves for good.
+    void dispose() override;
+
 protected:
     // ---- states ----
     void onState(const std::string& s, std::function<void()> enter);
@@ -77,6 +80,13 @@ protected:
     void poll(double ms, std::function<void()> check);
     void stopPoll();
 
+    // ---- leaving ----
+    // A step that must happen even when the player walks away midway (an
+    // item handed over late in an animation): it runs on the root alone,
+    // once, when the view leaves the display. A later call replaces it; an
+    // empty step clears it, for when the view has done the work itself.
+    void onLeave(std::function<void(MainGame&)> step);
+
     // ---- the level's own state ----
     template <class T>
     T& run() {
@@ -103,6 +113,7 @@ private:
     std::map<std::string, std::function<void()>> states_;
     std::map<std::string, rt::TimerId> pending_;
     std::optional<rt::TimerId> poll_;
+    std::function<void(MainGame&)> leave_;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/Levels.h"
+#include "level_harness.h"
 #include "core/ItemsBar.h"
 #include "core/MainGame.h"
 #include "core/Scene.h"
@@ -23,50 +23,21 @@
 
 namespace {
 
-const std::shared_ptr<const rt::Content>& gameContent() {
-    static const auto c = std::make_shared<const rt::Content>(rt::ContentLoader::load(ASSETS_DIR "/game.json"));
-    return c;
-}
-
 // The game on level 0's frame, in its room.
-class Level0App {
+class Level0App : public LevelHarness {
 public:
-    Level0App() {
-        game::registerGame(registry, catalog);
-        app = std::make_unique<rt::App>(platform, gameContent(), registry);
-        app->start();
-        root()->goToFrame(20);
-        ticks(1);
-    }
+    Level0App() : LevelHarness(20, "mg0") {}
 
-    game::MainGame* root() { return game::MainGame::of(app->stage()); }
-    game::Scene* scene() { return root()->childAs<game::Scene>("mg0"); }
-    game::ItemsBar* bar() { return root()->childAs<game::ItemsBar>("itemsbar"); }
     rt::DisplayObject* view(const std::string& n) { return scene()->child(n); }
     rt::DisplayObject* inView(const std::string& v, const std::string& n) {
         auto* c = dynamic_cast<rt::Container*>(view(v));
         return c ? c->find(n, false) : nullptr;
-    }
-    // The player holds the item, selected in the bar.
-    void hold(const std::string& item) {
-        game::ItemMc* i = bar()->item(item);
-        ASSERT_NE(i, nullptr) << item;
-        i->finds = 1;
-        i->visible = true;
-        i->curState = 1;
-        bar()->last_item = i;
     }
     // Opens a close-up from the room and lets its fade end.
     void enter(const std::string& trigger) {
         app->tap(inView("g0_r1", trigger));
         ticks(game::Scene::kFadeTicks + 2);
     }
-    void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
-
-    rt::headless::HeadlessPlatform platform;
-    game::LevelCatalog catalog;  // outlives the app built on it
-    rt::ClassRegistry registry;
-    std::unique_ptr<rt::App> app;
 };
 
 TEST(Level0, KeyholeTapLeavesTheCloseUpWhoseHandlerSentIt) {

@@ -10,6 +10,7 @@
 #include "core/View.h"
 #include "levels/Levels.h"
 #include "levels/common/PressWindow.h"
+#include "levels/common/RecordLock.h"
 #include "runtime/App.h"
 #include "runtime/ContentLoader.h"
 #include "runtime/headless/HeadlessPlatform.h"
@@ -111,6 +112,26 @@ TEST(Toolkit, APressWindowHoldsTheLastPressesOldestFirst) {
     game::common::PressWindow<int> again({1, 5, 4});
     again.keepIn(kept);
     EXPECT_TRUE(again.press(4));
+}
+
+TEST(Toolkit, ARecordIsCutToItsLastPressesAndJudgedByThem) {
+    struct Case {
+        const char* record;
+        bool opens;
+        const char* after;
+    } cases[] = {
+        {"a", false, "a"},                  // nothing pressed yet
+        {"a5432", false, "a5432"},          // four presses: the leading mark still among the five
+        {"a54321", true, "54321"},          // five presses after the mark
+        {"a1254321", true, "54321"},        // wrong presses before the five are harmless
+        {"a543213", false, "43213"},        // one press more, and the five are no longer the order
+        {"54321", true, "54321"},           // an earlier cut record judged again
+    };
+    for (const Case& c : cases) {
+        std::string record = c.record;
+        EXPECT_EQ(game::common::RecordLock::cutAndMatch(record, "54321"), c.opens) << c.record;
+        EXPECT_EQ(record, c.after) << c.record;
+    }
 }
 
 TEST(Toolkit, AnUnknownStateIsTracedAndChangesNothing) {

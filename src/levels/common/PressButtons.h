@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "runtime/MovieClip.h"
@@ -19,6 +20,15 @@ public:
                       rt::BlendMode mode = rt::BlendMode::Add);
     // Opaque for `ms`, then transparent again (hidden spots that still take taps).
     static void flash(rt::Container& view, const std::string& spot, double ms);
+    // Fully opaque and deaf to taps for `ms`, then back to `restAlpha`, taking taps again.
+    static void glow(rt::Container& view, const std::string& button, double ms, double restAlpha);
+    // Hidden for `ms`, then shown again.
+    static void blink(rt::Container& view, const std::string& button, double ms);
+
+private:
+    using Change = std::function<void(rt::DisplayObject&)>;
+    // `on` now, `off` after `ms`, on the button of that name if it is still there.
+    static void forAWhile(rt::Container& view, const std::string& button, double ms, const Change& on, Change off);
 };
 
 }  // namespace game::common

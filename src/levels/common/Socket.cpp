@@ -7,7 +7,7 @@ Socket::Socket(const rt::ClipInit& init, SocketSetup setup) : View(init), setup_
     stop();
     onState("wait", [this] { enterWait(); });
     onState("ready", [this] { enterReady(); });
-    onState("opening", [this] { enterOpening(); });
+    onState(setup_.openingState, [this] { enterOpening(); });
     onState(setup_.openState, [this] { enterOpened(); });
 }
 
@@ -28,7 +28,7 @@ void Socket::begin() {
     if (!setup_.openFrom.empty() && rest > 0)
         addFrameScript(rest, *this, [this] {
             if (setup_.playsOpen) stop();
-            else if (inState({"opening"})) setState(setup_.openState);
+            else if (state() == setup_.openingState) setState(setup_.openState);
         });
     if (!setup_.prizeFrom.empty() && setup_.prizeFrom.in(*this) > 0)
         addFrameScript(setup_.prizeFrom.in(*this), *this, [this] { show(setup_.prize, !found(setup_.prize)); });
@@ -42,7 +42,9 @@ void Socket::enterWait() {
     show(setup_.placed, itemIn());
     show(setup_.area, setup_.keepArea || !itemIn());
     onWait();
-    if (!itemIn() || !inState({"wait"}) || setup_.revisit == SocketSetup::Revisit::Closed) return;
+    if (!inState({"wait"})) return;
+    if (keptOpen()) return setState(setup_.openState);
+    if (!itemIn() || setup_.revisit == SocketSetup::Revisit::Closed) return;
     setState(setup_.revisit == SocketSetup::Revisit::Opened || setup_.opensAtUse ? setup_.openState : "ready");
 }
 
@@ -55,10 +57,13 @@ void Socket::enterReady() {
 
 void Socket::open() {
     if (!inState({"ready", "wait"}) || !itemIn()) return;
-    setState(setup_.playsOpen ? setup_.openState : "opening");
+    setState(setup_.playsOpen ? setup_.openState : setup_.openingState);
 }
 
+bool Socket::keptOpen() { return !setup_.keptAs.empty() && _r && _r->getData(setup_.keptAs, false) == true; }
+
 void Socket::enterOpening() {
+    if (!setup_.keptAs.empty() && _r) _r->setData(setup_.keptAs, true);
     if (!setup_.openSound.empty()) sound(setup_.openSound);
     onOpening();
     if (setup_.partMoves) {

@@ -29,6 +29,10 @@ struct SocketSetup {
     // `opened` by its own stop, the prize showing from the start.
     bool playsOpen = false;
     std::string openState = "opened";  // the open state's name, as the view's design calls it
+    std::string openingState = "opening";  // the name the opening goes by, as the view's design calls it
+    // A per-run key: true is stored as the opening starts, and a visit that
+    // finds it true comes back in the open state ("": the opening is not kept).
+    std::string keptAs;
     bool opensAtUse = false;   // the use opens it at once, with no "ready"
     // What a visit after the use finds: the item in place ("ready"), the
     // socket open, or the socket closed until the opener is tapped again.
@@ -41,7 +45,7 @@ struct SocketSetup {
 
 // A close-up where an item goes in and something opens: "wait" until the
 // item is used on its hot spot, "ready" with the item in place, "opening"
-// while it moves, "opened" (or the name its setup gives) with the prize to take. A visit after the use
+// (or the name its setup gives) while it moves, "opened" (or the name its setup gives) with the prize to take. A visit after the use
 // comes back "ready" (or "opened"). Derived views add to any state's entry
 // through the hooks, or declare more states of their own.
 class Socket : public View {
@@ -68,6 +72,7 @@ protected:
 
     const SocketSetup& setup() const { return setup_; }
     bool itemIn() { return used(setup_.item); }
+    bool keptOpen();
 
 private:
     void enterWait();

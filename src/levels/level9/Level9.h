@@ -7,6 +7,7 @@ namespace game::level9 {
 class Level9 : public Level {
 public:
     void registerClasses(rt::ClassRegistry& registry) const override;
+    LangRows texts() const override;
     std::unique_ptr<LevelState> newRun(rt::Random& random) const override;
 };
 
