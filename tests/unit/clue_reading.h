@@ -86,3 +86,34 @@ inline std::string labelOf(const std::string& scene, const std::string& name) {
 
 // A rotation in degrees as 0 up to 360.
 inline long degrees360(double rotation) { return ((std::lround(rotation) % 360) + 360) % 360; }
+
+// The one item a hot spot takes: each item of the table held in turn and
+// the spot tapped; empty when the view uses none.
+inline std::string itemTakenAt(LevelHarness& g, const nlohmann::json& items, const std::string& spot) {
+    for (auto& [item, drawn] : items.items()) {
+        g.hold(item);
+        g.press(spot);
+        if (g.bar()->item(item)->puton) return item;
+        g.release();
+    }
+    return "";
+}
+
+// Each socket of a clue table (`sockets`: "view/hot spot" to the shape its
+// outline shows) takes exactly the item drawn in that shape (`items`), and no
+// other item has it. `enter` shows the view in a fresh game, ready for the spot.
+template <class Enter>
+void expectEachSocketTakesItsShape(const nlohmann::json& table, Enter enter) {
+    const nlohmann::json& parts = table["items"];
+    for (auto& [where, shape] : table["sockets"].items()) {
+        SCOPED_TRACE(where);
+        std::string view = where.substr(0, where.find('/')), spot = where.substr(where.find('/') + 1);
+        auto g = enter(view, spot);
+        std::string taken = itemTakenAt(*g, parts, spot);
+        ASSERT_FALSE(taken.empty());
+        EXPECT_EQ(parts[taken], shape) << taken;
+        int alike = 0;
+        for (auto& [item, drawnAs] : parts.items()) alike += drawnAs == shape;
+        EXPECT_EQ(alike, 1) << shape.dump();
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,29 +190,12 @@ TEST(Level1Clues, TheRotorsPaintedOnTheJarsBaseOpenTheBoxUnderThem) {
 }
 
 TEST(Level1Sockets, EachTakesTheOneItemDrawnInTheShapeOfItsOutline) {
-    const json& parts = clues()["items"];
-    for (auto& [where, shape] : clues()["sockets"].items()) {
-        SCOPED_TRACE(where);
-        std::string view = where.substr(0, where.find('/')), spot = where.substr(where.find('/') + 1);
-        Level1App g;
-        if (spot == "area2") g.openTheTopsCover();
-        else g.show(labelOf(view));
-        std::string taken;
-        for (auto& [item, drawnAs] : parts.items()) {
-            g.hold(item);
-            g.press(spot);
-            if (g.bar()->item(item)->puton) {
-                taken = item;
-                break;
-            }
-            g.release();
-        }
-        ASSERT_FALSE(taken.empty());
-        EXPECT_EQ(parts[taken], shape) << taken;
-        int alike = 0;
-        for (auto& [item, drawnAs] : parts.items()) alike += drawnAs == shape;
-        EXPECT_EQ(alike, 1) << shape.get<std::string>();
-    }
+    expectEachSocketTakesItsShape(clues(), [](const std::string& view, const std::string& spot) {
+        auto g = std::make_unique<Level1App>();
+        if (spot == "area2") g->openTheTopsCover();
+        else g->show(labelOf(view));
+        return g;
+    });
 }
 
 TEST(Level1HotSpots, EachLiesOverWhatIsDrawnThereToTap) {

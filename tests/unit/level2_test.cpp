@@ -3,7 +3,9 @@
 // the parts drawn into a picture that answer no tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,14 @@ TEST(Level2Sieve, ShutInTheViewerOpenInTheBarAndOnTheSand) {
     ASSERT_TRUE(shows(viewer, open));
     ASSERT_TRUE(shows(viewer, shut));
     EXPECT_GT(at(shut), at(open));  // drawn over it
+}
+
+TEST(Level2Sockets, EachTakesTheOneItemDrawnInTheShapeOfItsSeat) {
+    expectEachSocketTakesItsShape(clues(), [](const std::string& view, const std::string&) {
+        auto g = std::make_unique<Level2App>();
+        g->show(labelOf("gameScene2", view));
+        return g;
+    });
 }
 
 TEST(Level2FixedParts, ThePartsDrawnIntoAPictureAnswerNoTap) {
