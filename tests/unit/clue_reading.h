@@ -84,6 +84,15 @@ inline std::string labelOf(const std::string& scene, const std::string& name) {
     return symbolNamed(scene).labelAt(placementIn(scene, name).from);
 }
 
+// The text an object shows: its own, or that of its first text child.
+inline std::string textOf(const rt::DisplayObject* o) {
+    if (auto* t = dynamic_cast<const rt::TextField*>(o)) return t->text;
+    if (auto* c = dynamic_cast<const rt::Container*>(o))
+        for (const auto& ch : c->children())
+            if (auto* t = dynamic_cast<const rt::TextField*>(ch.get())) return t->text;
+    return "";
+}
+
 // A rotation in degrees as 0 up to 360.
 inline long degrees360(double rotation) { return ((std::lround(rotation) % 360) + 360) % 360; }
 

@@ -22,7 +22,6 @@ std::string labelOf(const std::string& name) { return ::labelOf("gameScene", nam
 
 struct Level1App : LevelHarness {
     Level1App() : LevelHarness(10, "mg1") {}
-    rt::MovieClip* clipNamed(const std::string& n) { return findAs<rt::MovieClip>(n); }
 
     // r1-top with its second knob in and both knobs turned to open the cover.
     void openTheTopsCover() {

@@ -22,7 +22,6 @@ const json& clues() { return cluesOf(2); }
 
 struct Level2App : LevelHarness {
     Level2App() : LevelHarness(11, "mg2") {}
-    rt::MovieClip* clipNamed(const std::string& n) { return findAs<rt::MovieClip>(n); }
 };
 
 // What a picture named in a table stands for, for each of a view's buttons.
@@ -35,13 +34,6 @@ std::map<std::string, std::string> buttonsBy(const json& table, const std::strin
             if (table.contains(pic)) out[table[pic].get<std::string>()] = name;
     }
     return out;
-}
-
-// The digit a clip shows in its text.
-std::string digitOf(rt::MovieClip* clip) {
-    for (const auto& ch : clip->children())
-        if (auto* t = dynamic_cast<const rt::TextField*>(ch.get())) return t->text;
-    return "";
 }
 
 TEST(Level2Clues, TheShelfsSymbolsInTurnOpenTheDesk) {
@@ -79,12 +71,12 @@ TEST(Level2Clues, TheStonesDigitsSetOnTheWheelsOpenTheCodeBox) {
     g.press("area1");
     g.ms(1500);
     std::vector<std::string> digits;
-    for (int k = 1; k <= 4; ++k) digits.push_back(digitOf(g.clipNamed("p" + std::to_string(k))));
+    for (int k = 1; k <= 4; ++k) digits.push_back(textOf(g.clipNamed("p" + std::to_string(k))));
     g.show("r2basebox");
     for (int k = 1; k <= 4; ++k) {
         std::string wheel = "pw" + std::to_string(k);
-        for (int taps = 0; taps < 9 && digitOf(g.clipNamed(wheel)) != digits[k - 1]; ++taps) g.press(wheel);
-        EXPECT_EQ(digitOf(g.clipNamed(wheel)), digits[k - 1]) << wheel;
+        for (int taps = 0; taps < 9 && textOf(g.clipNamed(wheel)) != digits[k - 1]; ++taps) g.press(wheel);
+        EXPECT_EQ(textOf(g.clipNamed(wheel)), digits[k - 1]) << wheel;
     }
     g.ms(900);
     EXPECT_TRUE(g.isVisible("ct"));

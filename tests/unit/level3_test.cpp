@@ -19,7 +19,6 @@ const json& clues() { return cluesOf(3); }
 
 struct Level3App : LevelHarness {
     Level3App() : LevelHarness(12, "mg3") {}
-    rt::MovieClip* clipNamed(const std::string& n) { return findAs<rt::MovieClip>(n); }
     rt::DisplayObject* in(const std::string& view, const std::string& n) {
         auto* v = findAs<rt::Container>(view);
         return v ? v->find(n, false) : nullptr;
@@ -152,15 +151,6 @@ TEST(Level3Clues, ThePlaquesArrowsInTurnPressTheButtonsPointingTheirWay) {
     }
     EXPECT_EQ(g.state("g3_r3_syb"), "open");
     EXPECT_TRUE(g.isVisible("g3_brick"));
-}
-
-// The text a clip shows.
-std::string textOf(rt::DisplayObject* o) {
-    if (auto* t = dynamic_cast<rt::TextField*>(o)) return t->text;
-    if (auto* c = dynamic_cast<rt::Container*>(o))
-        for (const auto& ch : c->children())
-            if (auto* t = dynamic_cast<const rt::TextField*>(ch.get())) return t->text;
-    return "";
 }
 
 TEST(Level3Clues, TheDigitsTheStickShowsInTheHolesSetOnTheWheelsOpenTheBox) {

@@ -41,6 +41,7 @@ public:
     T* findAs(const std::string& n) {
         return dynamic_cast<T*>(find(n));
     }
+    rt::MovieClip* clipNamed(const std::string& n) { return findAs<rt::MovieClip>(n); }
     std::string state(const std::string& view) {
         auto* v = findAs<game::View>(view);
         return v ? v->state() : "(no " + view + ")";
