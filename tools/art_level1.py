@@ -6,12 +6,17 @@ assets/art/items/g1_*.svg.
     python3 tools/art_level1.py
 
 Positions follow the level's content (assets/symbols/scene1.json): each
-drawing puts its object where the placed parts and hot spots stand.
+drawing puts its object where the placed parts and hot spots stand. The clues
+drawn here: the wall box's order as button faces on the stand's side board,
+the rotors' turns on the jar's base, the symbol cycle after its pause mark in
+the lozenge socket's window, the knobs' red target ticks; each socket shows
+the outline of the part that fits it. What they show is written to
+assets/art/level1/clues.json.
 """
 
 import math
 
-from svgkit import (LevelArt, Svg, ball_fill, box, ceiling, dim, dome, face, floor_planks, glow, halo, key_picture,
+from svgkit import (LevelArt, Svg, ball_fill, box, ceiling, dim, dome, f, face, floor_planks, glow, halo, key_picture,
                     lit, planks, plate, recess, rivet, round_recess, shadow, skirting, speckle, wheel_disc,
                     wood_grain)
 
@@ -26,9 +31,32 @@ STEEL = "#9aa3a8"
 LAMP = "#ffd596"
 RED = "#c2412c"
 
+# What the clues show, as the level's puzzles want it.
+WALLBOX_ORDER = [1, 4, 2, 5, 3]   # the wall box's buttons by their pips, in the order that opens it
+ROTOR_TURNS = [-90, 90, -90]      # r1-top's rotors, left to right: where each pointer must stand
+CLUE_CYCLE = [3, 2, 1, 4, 3]      # the lozenge window's symbols after its pause mark
+KNOB_TICKS = (0, 75, 150, 225, 300)
+KNOB_TARGET = 225
+
 
 ART = LevelArt(1, LIGHT, 0.4)
 new, out, finish, item = ART.new, ART.save, ART.finish, ART.item
+SOCKETS = ART.clue("sockets", {})   # "view/hot spot": the shape of the part its outline shows
+PARTS = ART.clue("items", {})       # item: the shape its picture has
+TAPS = ART.clue("taps", {})         # "view/hot spot": what is drawn there to tap, and its box in the view
+
+
+def drawn_at(where, what, x, y, w, h):
+    TAPS[where] = {"what": what, "box": [round(x, 1), round(y, 1), round(w, 1), round(h, 1)]}
+
+
+def socket(where, shape):
+    SOCKETS[where] = shape
+
+
+def part(name, shape, draw):
+    PARTS[name] = shape
+    item(name, draw)
 # ---- the room and a close wall ----
 
 def room(s, seed):
@@ -102,6 +130,7 @@ def cabinet(s):
     plate(s, 392, 276, 236, 70, BRASS, 6, 4, rivets=3)
     knob(s, 449, 311, 0.46)
     round_recess(s, 571, 311, 24)
+    knob_ghost(s, 571, 311, 0.4)
     for x in (380, 515):
         s.rect(x, 362, 125, 96, face(s, dim(OAK, 0.1)), 4, dim(OAK, 0.6), 2)
         s.rect(x + 12, 374, 101, 72, "none", 3, lit(OAK, 0.2), 2, op=0.6)
@@ -126,14 +155,39 @@ def strongbox(s, x, y, w, h, d):
     for px in (x + 10, x + w - 10):
         for py in (y + 10, y + h - 10):
             rivet(s, px, py, 3)
-    keyhole(s, x + w / 2, y + h / 2, h / 130)
+    keyhole(s, x + w / 2, y + h / 2, h / 130, STEEL)
 
 
-def keyhole(s, cx, cy, k):
-    s.ellipse(cx, cy - 6 * k, 30 * k, 30 * k, s.lin([(0, lit(BRASS, 0.3)), (1, dim(BRASS, 0.3))]), dim(BRASS, 0.6), 2 * k)
+def keyhole(s, cx, cy, k, col=BRASS):
+    """A lock's keyhole on an escutcheon of the metal of the key it takes."""
+    s.ellipse(cx, cy - 6 * k, 30 * k, 30 * k, s.lin([(0, lit(col, 0.3)), (1, dim(col, 0.3))]), dim(col, 0.6), 2 * k)
     s.circle(cx, cy - 12 * k, 10 * k, "#140c06")
     s.poly([(cx - 6 * k, cy - 8 * k), (cx + 6 * k, cy - 8 * k), (cx + 9 * k, cy + 14 * k), (cx - 9 * k, cy + 14 * k)],
            "#140c06")
+
+
+def knob_ghost(s, cx, cy, k):
+    """A knob's empty seat: the knob's round outline, its red worn into the
+    rim, and the groove of its pointer."""
+    s.circle(cx, cy, 56 * k, "none", dim(RED, 0.2), max(1.5, 6 * k), op=0.85)
+    s.circle(cx, cy, 44 * k, "none", dim(RED, 0.45), max(1, 2 * k), op=0.7)
+    s.rect(cx - 6 * k, cy - 50 * k, 12 * k, 44 * k, "none", 5 * k, "#f4dd94", max(1, 2.5 * k), op=0.6)
+
+
+def stone_ghost(s, cx, cy, r):
+    """The stone button's empty seat: a worn ring of its grey stone round a
+    dark hole the size of its face."""
+    s.circle(cx, cy, r * 0.86, "none", "#8f8b80", r * 0.2)
+    speckle(s, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, "#5f5b52", int(18 + r * 0.4), int(cx), max(1, r * 0.04), 0.5)
+    s.circle(cx, cy, r * 0.74, "#120e0a")
+    s.circle(cx, cy, r * 0.74, "none", "#b8b3a6", max(1, r * 0.05), op=0.6)
+
+
+def slider_ghost(s, x, y, w, h):
+    """The slider's empty place in its slot: its outline in worn gold and its grooves."""
+    s.rect(x, y, w, h, "none", 6, dim(BRASS, 0.15), 3, op=0.8)
+    for k in range(3):
+        s.rect(x + w * 0.3 + k * w * 0.15, y + h * 0.2, 6, h * 0.6, "none", 3, dim(BRASS, 0.3), 1.5, op=0.7)
 
 
 def knob(s, cx, cy, k, col=RED):
@@ -149,6 +203,7 @@ def desk(s):
     box(s, 80, 300, 310, 172, 50, OAK, grain=True)
     s.circle(236, 376, 38, "none", dim(OAK, 0.45), 4)
     round_recess(s, 236, 376, 30)
+    wheel_ghost(s, 236, 376, 26, 11)
     s.rect(150, 418, 172, 42, face(s, dim(OAK, 0.1)), 4, dim(OAK, 0.6), 2)
     dome(s, 236, 439, 6, BRASS)
 
@@ -159,6 +214,7 @@ def cupboard(s, x, y, w, h):
     s.rect(x + 14, y + 16, w - 28, h * 0.48 - 16, face(s, dim(OAK, 0.08)), 4, dim(OAK, 0.6), 2)
     s.rect(x + 14, y + h * 0.52, w - 28, h * 0.48 - 16, face(s, dim(OAK, 0.08)), 4, dim(OAK, 0.6), 2)
     round_recess(s, x + w / 2, y + 65, w * 0.16)
+    stone_ghost(s, x + w / 2, y + 65, w * 0.16)
     s.rect(x + w * 0.3, y + h * 0.7, w * 0.4, h * 0.12, s.lin([(0, "#9a9c98"), (1, "#5d5f5c")]), 4, "#3b3c3a", 2)
 
 
@@ -202,8 +258,8 @@ def stand(s, x, y, w, h, open_=False):
     """Room 3's stand: a pedestal with a cross-shaped seat and a front door."""
     box(s, x, y, w, h, 50, OAK, grain=True)
     s.rect(x + w - 26, y + 10, 18, h - 20, dim(OAK, 0.25), 3)
-    for k in range(4):
-        star_mark(s, x + w - 17, y + 40 + k * (h - 80) / 3, 7, 6 + k, lit(BRASS, 0.1))
+    for k in range(5):
+        dome(s, x + w - 17, y + 40 + k * (h - 80) / 4, 6, STEEL, dim(STEEL, 0.55))
     cross_seat(s, x + w * 0.5, y + h * 0.12, w * 0.15)
     s.rect(x + w * 0.15, y + h * 0.5, w * 0.6, h * 0.4, "#1a120b" if open_ else face(s, dim(OAK, 0.1)), 4,
            dim(OAK, 0.6), 2)
@@ -232,6 +288,7 @@ def gui(s, x, y, w, h):
     s.rect(x + 14, y + 14, w - 28, h - 28, face(s, dim(OAK, 0.08)), 4, dim(OAK, 0.6), 2)
     plate(s, x + w * 0.26, y + h * 0.3, w * 0.48, h * 0.22, BRASS, 4, 3)
     recess(s, x + w * 0.3, y + h * 0.38, w * 0.4, h * 0.07, 2)
+    slider_ghost(s, x + w * 0.31, y + h * 0.385, w * 0.13, h * 0.06)
 
 
 def symbol_panel(s, x, y, w, h):
@@ -259,6 +316,7 @@ def door(s, x, y, w, h, open_=False):
             rivet(s, x + 16 + k * (w - 32) / 4, by + 8, 3.5)
     plate(s, x + w * 0.64, y + h * 0.43, w * 0.26, h * 0.2, BRASS, 4, 3)
     keyhole(s, x + w * 0.77, y + h * 0.53, 0.6)
+    socket("r4/area", "brass_key")
 
 
 # ---- symbols of the panel and the clue ----
@@ -307,6 +365,7 @@ def r3_room():
     room(s, 3)
     gatebox(s, 110, 120, 210, 190)
     disk_socket(s, 520, 210, 104, 0.42)
+    disk_ghost(s, 520, 210, 42)
     stand(s, 740, 250, 200, 222)
     finish(s, "r3_room")
 
@@ -317,6 +376,7 @@ def r4_room():
     gui(s, 95, 240, 210, 230)
     plate(s, 720, 100, 140, 140, IRON, 10, 6, rivets=3)
     round_recess(s, 789, 169, 40)
+    cross_wrench_ghost(s, 789, 169, 0.42)
     symbol_panel(s, 725, 300, 200, 135)
     finish(s, "r4_room")
     s = Svg(240, 370, LIGHT)
@@ -336,11 +396,34 @@ def tan():
     finish(s, "tan_bg")
     s = Svg(400, 440, LIGHT)
     jar(s, 200, 430, 1.25)
+    drawn_at("r1_tan/turn_tan1", "jar", 312 + 200 - 140 * 1.25, 60 + 430 - 330 * 1.25, 280 * 1.25, 330 * 1.25)
     s.save("art/level1/tan_up.svg")
     s = Svg(400, 440, LIGHT)
-    shadow(s, 220, 410, 170, 22, 0.6)
-    s.group("translate(370 280) rotate(-90) scale(0.85)", lambda: _jar_body(s, "#b4643a"))
+    jar_base(s, 200, 250, 168)
     s.save("art/level1/tan_over.svg")
+
+
+def jar_base(s, cx, cy, r):
+    """The jar lying on its side, its unglazed base toward the viewer, painted
+    with r1-top's three rotors, each with its pointer where it must stand."""
+    clay = "#b4643a"
+    shadow(s, cx, cy + r * 0.98, r * 1.1, r * 0.13, 0.6)
+    s.circle(cx, cy, r, s.rad([(0, lit(clay, 0.2)), (0.7, clay), (1, dim(clay, 0.55))], cx=0.38, cy=0.32, r=0.75))
+    s.circle(cx, cy, r * 0.9, "none", s.lin([(0, "#f0d39c"), (1, "#8a6a3a")], x1=0, y1=0, x2=1, y2=1), r * 0.09)
+    s.circle(cx, cy, r * 0.74, s.lin([(0, "#e2c49a"), (1, "#b08a5e")], x1=0, y1=0, x2=1, y2=1), dim(clay, 0.4), 3)
+    speckle(s, cx - r * 0.6, cy - r * 0.6, r * 1.2, r * 1.2, "#c9a97c", 60, 13, 2, 0.35)
+    faces = ART.clue("rotors", {"art": "tan_over", "faces": []})["faces"]
+    for k, turn in enumerate(ROTOR_TURNS):
+        moon = k == 1
+        rotor_face(s, cx + (k - 1) * r * 0.44, cy, r * 0.19, moon, turn)
+        faces.append({"face": "rotor_moon" if moon else "rotor", "turn": turn})
+
+
+def rotor_face(s, cx, cy, r, moon, turn):
+    """A small copy of a rotor of r1-top, turned by `turn` degrees."""
+    k = r / 62
+    s.group(f"rotate({turn} {f(cx)} {f(cy)}) translate({f(cx - 70 * k)} {f(cy - 70 * k)}) scale({f(k)})",
+            lambda: rotor(s, "#6fa0b8" if moon else STEEL, moon))
 
 
 def top():
@@ -353,6 +436,8 @@ def top():
             for cx in (352, 672):
                 dial(s, cx, 310, 92)
             round_recess(s, 672, 310, 62)
+            knob_ghost(s, 672, 310, 1.0)
+            socket("r1_top/area", "knob")
         else:
             recess(s, 190, 130, 644, 210, 10, "#1d140c")
             for cx in (300, 512, 724):
@@ -361,6 +446,8 @@ def top():
                 for a in (0, 90, 180, 270):
                     t = math.radians(a - 90)
                     s.circle(cx + 84 * math.cos(t), 230 + 84 * math.sin(t), 4, lit(BRASS, 0.3))
+            halfmoon_ghost(s, 512, 240, 42)
+            socket("r1_top/area2", "half_moon")
             recess(s, 396, 364, 232, 142, 8, "#2a1c10")
             s.rect(402, 370, 220, 130, face(s, dim(OAK, 0.05)), 6, dim(OAK, 0.6), 2)
             dome(s, 512, 435, 8, BRASS)
@@ -376,15 +463,46 @@ def dial(s, cx, cy, r):
     """The scale round a knob: one tick for each of its positions, the right one red."""
     s.circle(cx, cy, r, s.lin([(0, lit(BRASS, 0.25)), (1, dim(BRASS, 0.35))], x1=0, y1=0, x2=1, y2=1),
              dim(BRASS, 0.6), 3)
-    for k, a in enumerate((0, 75, 150, 225, 300)):
+    ART.clue("knob_dial", {"ticks": list(KNOB_TICKS), "target": KNOB_TARGET})
+    for k, a in enumerate(KNOB_TICKS):
         t = math.radians(a - 90)
-        col = RED if a == 225 else "#3a2508"
-        w = 8 if a == 225 else 4
+        col = RED if a == KNOB_TARGET else "#3a2508"
+        w = 8 if a == KNOB_TARGET else 4
         s.line(cx + (r - 22) * math.cos(t), cy + (r - 22) * math.sin(t), cx + (r - 4) * math.cos(t),
                cy + (r - 4) * math.sin(t), col, w)
 
 
+def halfmoon_ghost(s, cx, cy, r):
+    """The half-moon object's empty place: its half disc outlined in pale blue."""
+    d = f"M{f(cx - r)} {f(cy)} A{f(r)} {f(r)} 0 0 1 {f(cx + r)} {f(cy)} Z"
+    s.path(d, "#0e1418", "#9cc4d6", 3, op=0.85)
+
+
+def pips(s, cx, cy, n, r):
+    """A wall box button's mark: n dots round its middle (one dot in it)."""
+    for k in range(n):
+        a = math.radians(-90 + 360 * k / n)
+        rr = 0 if n == 1 else r * 0.405
+        s.circle(cx + rr * math.cos(a), cy + rr * math.sin(a), r * 0.143, "#1f2326")
+
+
+def wb_button(s, cx, cy, r, n):
+    dome(s, cx, cy, r, STEEL, dim(STEEL, 0.55))
+    s.circle(cx, cy, r * 0.76, face(s, lit(STEEL, 0.2)))
+    pips(s, cx, cy, n, r)
+
+
+def wb_pressed(s, cx, cy, r, n):
+    """A wall box button pushed in: its face sunk flush in the hole, in the
+    hole's shadow, its dots still on it."""
+    s.circle(cx, cy, r, face(s, dim(STEEL, 0.3)), dim(STEEL, 0.7), 2)
+    s.path(f"M{f(cx - r * 0.92)} {f(cy - r * 0.2)} A{f(r)} {f(r)} 0 0 1 {f(cx + r * 0.92)} {f(cy - r * 0.2)}",
+           stroke="#000", sw=r * 0.22, op=0.45)
+    pips(s, cx, cy, n, r)
+
+
 def wallbox_closeup():
+    pressed = []
     for name, opened in (("wb_closed", False), ("wb_open", True)):
         s = new()
         closeup(s, 33)
@@ -395,16 +513,16 @@ def wallbox_closeup():
         else:
             for k in range(5):
                 round_recess(s, 222 + 140 * k, 310, 54)
+                wb_pressed(s, 222 + 140 * k, 310, 40, k + 1)
+                pressed.append({"x": 222 + 140 * k, "y": 310, "pips": k + 1})
         finish(s, name)
+    buttons = {}
     for n in range(1, 6):
         s = Svg(100, 100, LIGHT)
-        dome(s, 50, 50, 42, STEEL, dim(STEEL, 0.55))
-        s.circle(50, 50, 32, face(s, lit(STEEL, 0.2)))
-        for k in range(n):
-            a = math.radians(-90 + 360 * k / n)
-            rr = 0 if n == 1 else 17
-            s.circle(50 + rr * math.cos(a), 50 + rr * math.sin(a), 6, "#1f2326")
+        wb_button(s, 50, 50, 42, n)
         s.save(f"art/level1/wb_btn{n}.svg")
+        buttons[f"wb_btn{n}"] = n
+    ART.clue("wallbox", {"buttons": buttons, "pressed": pressed, "pressed_art": "wb_closed"})
 
 
 def z_closeup():
@@ -421,7 +539,8 @@ def z_closeup():
             recess(s, 300, 170, 424, 300, 10)
             s.poly([(220, 110), (804, 110), (760, 40), (264, 40)], lit("#6b6f60", 0.2))
         else:
-            keyhole(s, 512, 300, 2.1)
+            keyhole(s, 512, 300, 2.1, STEEL)
+            socket("r1_z/area", "steel_key")
         finish(s, name)
 
 
@@ -435,6 +554,8 @@ def desk_closeup():
         s.rect(60, 40, 904, 560, "none", 8, dim(OAK, 0.6), 4)
         round_recess(s, 512, 250, 80)
         s.circle(512, 250, 96, "none", dim(OAK, 0.45), 6)
+        wheel_ghost(s, 512, 250, 70, 11)
+        socket("r2_desk/area", "wheel")
         if opened:
             s.rect(300, 380, 424, 190, "#1c120a", 6)
             s.rect(280, 540, 464, 60, face(s, lit(OAK, 0.05)), 6, dim(OAK, 0.6), 2)
@@ -442,6 +563,17 @@ def desk_closeup():
             s.rect(300, 390, 424, 170, face(s, dim(OAK, 0.08)), 6, dim(OAK, 0.6), 3)
             dome(s, 512, 475, 14, BRASS)
         finish(s, name)
+
+
+def wheel_ghost(s, cx, cy, r, teeth):
+    """The odd wheel's empty seat: its toothed rim outlined in the hole."""
+    pts = []
+    for k in range(teeth * 2):
+        a = math.pi * k / teeth
+        rr = r * (1.0 if k % 2 == 0 else 0.88)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    s.poly(pts, "none", lit("#9a7b4f", 0.1), 3, op=0.8)
+    s.circle(cx, cy, r * 0.2, "none", lit("#9a7b4f", 0.1), 2, op=0.7)
 
 
 def cupboard_closeup():
@@ -454,6 +586,8 @@ def cupboard_closeup():
         s.rect(352, y0, 320, 230, face(s, dim(OAK, 0.08)), 6, dim(OAK, 0.6), 3)
         s.rect(366, y0 + 14, 292, 202, "none", 4, lit(OAK, 0.2), 2, op=0.6)
     round_recess(s, 512, 190, 38)
+    stone_ghost(s, 512, 190, 38)
+    drawn_at("r2_p/t_r2_p_top", "stone button's seat", 474, 152, 76, 76)
     s.rect(432, 400, 160, 70, s.lin([(0, "#9a9c98"), (1, "#5d5f5c")]), 6, "#3b3c3a", 3)
     finish(s, "p_cupboard")
     s = new()
@@ -467,6 +601,8 @@ def cupboard_closeup():
     planks(s, 20, 20, 420, 340, OAK, 5, True, 8)
     s.rect(20, 20, 420, 340, "none", 6, dim(OAK, 0.6), 3)
     round_recess(s, 230, 190, 62)
+    stone_ghost(s, 230, 190, 46)
+    socket("r2_p_top/area1", "stone_button")
     s.save("art/level1/ptop_panel.svg")
     s = new()
     closeup(s, 38)
@@ -476,6 +612,7 @@ def cupboard_closeup():
     s = Svg(640, 340, LIGHT)
     plate(s, 0, 0, 640, 340, "#8a8c88", 8, 10, rivets=6)
     s.path("M300 110 L318 160 L300 200 L322 250", stroke="#2c2d2b", sw=4)
+    socket("r2_p_down/area", "blade")
     s.save("art/level1/pdown_cover.svg")
     s = Svg(784, 420, LIGHT)
     recess(s, 72, 40, 640, 340, 8, "#1a120b")
@@ -488,13 +625,33 @@ def yq_closeup():
     closeup(s, 39)
     plate(s, 300, 40, 424, 560, IRON, 16, 14, rivets=6)
     recess(s, 410, 60, 204, 170, 10, "#0f0d0c")
+    # Between two rounds the window shows its pause mark: the round starts
+    # after it. The strip under the window reads: the pause, then five places.
+    pause_mark(s, 512, 140, 30, dim(BRASS, 0.35))
+    slots = len(CLUE_CYCLE)
+    x0 = 512 - (slots + 1) * 15 - 12
+    pause_mark(s, x0 + 12, 251, 10, dim(BRASS, 0.2))
+    s.path(f"M{x0 + 30} 251 l10 0 m-5 -5 l5 5 l-5 5", stroke=dim(BRASS, 0.2), sw=2.5)
+    for k in range(slots):
+        s.rect(x0 + 50 + k * 30, 240, 22, 22, "#141110", 3, dim(BRASS, 0.2), 2)
     lozenge_socket(s, 512, 380, 110)
+    socket("r2_yq/area", "lozenge")
     finish(s, "yq_bg")
+    ART.clue("cycle", {"start_mark": [512, 140], "slots": slots, "tile": "clue_tile"})
     for n in range(1, 5):
         s = Svg(100, 100, LIGHT)
         glow(s, 50, 50, 50, 50, "#ffe7a0", 0.35)
         symbol(s, n, 50, 50, 38)
         s.save(f"art/level1/symbol{n}.svg")
+    s = Svg(100, 100, LIGHT)  # the window's lit ground under a symbol, hiding the pause mark
+    s.rect(6, 6, 88, 88, s.rad([(0, "#3a3024"), (1, "#15110d")]), 10)
+    s.save("art/level1/clue_tile.svg")
+
+
+def pause_mark(s, cx, cy, r, col):
+    """Two upright bars: the pause that starts the lozenge's cycle."""
+    for dx in (-0.5, 0.22):
+        s.rect(cx + dx * r, cy - r * 0.8, r * 0.32, r * 1.6, col, r * 0.08, dim(col, 0.5), max(1, r * 0.05))
 
 
 def zu_closeup():
@@ -502,6 +659,7 @@ def zu_closeup():
     closeup(s, 40)
     plate(s, 120, 130, 784, 360, STEEL, 14, 12, rivets=6)
     hexagon(s, 270, 310, 66, "#1b1612", "#000", 3)
+    socket("r2_zu/area", "nut")
     recess(s, 570, 170, 260, 280, 8)
     finish(s, "zu_bg")
     s = Svg(280, 300, LIGHT)
@@ -515,6 +673,10 @@ def r3wb_closeup():
     closeup(s, 41, boards=False)
     plate(s, 100, 100, 824, 440, IRON, 16, 14, rivets=6)
     recess(s, 220, 240, 160, 160, 8)
+    # the square stud that the special wrench's head fits over
+    s.rect(282, 302, 36, 36, s.lin([(0, lit(IRON, 0.35)), (1, dim(IRON, 0.4))]), 4, dim(IRON, 0.6), 2)
+    s.rect(291, 311, 18, 18, "#1b1d1f", 2)
+    socket("r3_wallbox/area", "square_wrench")
     recess(s, 574, 144, 272, 312, 8, "#0e0c0a")
     finish(s, "r3wb_bg")
     s = Svg(260, 300, LIGHT)
@@ -532,6 +694,8 @@ def yuan_closeup():
     s = new()
     closeup(s, 42, boards=False)
     disk_socket(s, 430, 300, 190, 0.56)
+    disk_ghost(s, 430, 300, 98)
+    socket("r3_yuan/area", "disk")
     s.rect(640, 250, 260, 100, "#120c07", 10)
     s.rect(640, 250, 260, 100, "none", 10, "#000", 3)
     finish(s, "yuan_bg")
@@ -543,23 +707,46 @@ def zutai_closeup():
         closeup(s, 43)
         s.rect(0, 590, s.w, 50, dim(FLOOR, 0.2))
         box(s, 250, 70, 520, 520, 60, OAK, floor=False, grain=True)
-        s.rect(760, 110, 90, 420, dim(OAK, 0.3), 6)
+        side_board(s, 760, 110, 90, 420)
+        drawn_at("r3_zutai/t_r3_zutai_ce", "side board", 760, 110, 90, 420)
         cross_seat(s, 500, 205, 80)
+        socket("r3_zutai/area", "cross")
         if opened:
             s.rect(360, 340, 300, 230, "#140d07", 6)
             s.poly([(360, 340), (660, 340), (700, 310), (330, 310)], lit(OAK, 0.1))
         else:
             s.rect(360, 340, 300, 230, face(s, dim(OAK, 0.1)), 6, dim(OAK, 0.6), 3)
             dome(s, 630, 455, 10, BRASS)
-        for k in range(4):
-            star_mark(s, 805, 160 + k * 110, 24, 6 + k, lit(BRASS, 0.1))
         finish(s, name)
     s = new()
     closeup(s, 44)
     box(s, 262, 40, 500, 600, 60, dim(OAK, 0.25), floor=False, grain=True)
-    for k in range(4):
-        star_mark(s, 512, 110 + k * 130, 50, 6 + k, lit(BRASS, 0.1))
+    plate(s, 432, 62, 160, 490, IRON, 10, 8, rivets=3)
+    order = wallbox_order(s, 512, 110, 98, 36)
     finish(s, "zutai_ce")
+    ART.clue("wallbox_order", {"art": "zutai_ce", "pips": order})
+
+
+def wallbox_order(s, cx, top, step, r):
+    """The wall box's buttons in the order they are pressed, top to bottom,
+    an arrow from each to the next; returns their dots in that order."""
+    for k, n in enumerate(WALLBOX_ORDER):
+        cy = top + k * step
+        wb_button(s, cx, cy, r, n)
+        if k + 1 < len(WALLBOX_ORDER):
+            ay = cy + step / 2
+            s.poly([(cx - r * 0.3, ay - r * 0.22), (cx + r * 0.3, ay - r * 0.22), (cx, ay + r * 0.22)],
+                   lit(BRASS, 0.15), dim(BRASS, 0.5), 1.5)
+    return list(WALLBOX_ORDER)
+
+
+def side_board(s, x, y, w, h):
+    """The stand's side board: a hinged board carrying the wall box's order in small."""
+    s.rect(x, y, w, h, face(s, dim(OAK, 0.25)), 6, dim(OAK, 0.65), 3)
+    s.rect(x + 8, y + 8, w - 16, h - 16, "none", 4, lit(OAK, 0.15), 2, op=0.6)
+    for hy in (y + 30, y + h - 42):
+        s.rect(x - 6, hy, 12, 12, s.lin([(0, lit(IRON, 0.4)), (1, dim(IRON, 0.3))]), 2)
+    wallbox_order(s, x + w / 2, y + 48, (h - 96) / 4, 22)
 
 
 def gui_closeup():
@@ -570,6 +757,7 @@ def gui_closeup():
     s.rect(180, 70, 664, 570, face(s, dim(OAK, 0.08)), 6, dim(OAK, 0.6), 3)
     plate(s, 392, 220, 240, 180, BRASS, 8, 8, rivets=3)
     recess(s, 412, 290, 200, 40, 4)
+    slider_ghost(s, 424, 292, 68, 36)
     finish(s, "gui_bg")
     for n in range(1, 5):
         s = new()
@@ -577,6 +765,9 @@ def gui_closeup():
         if n < 4:
             plate(s, 200, 130, 624, 380, BRASS, 14, 12, rivets=6)
             recess(s, 302, 260, 420, 120, 8)
+            if n == 1:
+                slider_ghost(s, 330, 286, 140, 68)
+                socket("r4_gui_lock/area", "slider")
             if n >= 2:
                 slider(s, 330 if n == 2 else 560, 286, 140, 68)
             if n == 3:
@@ -595,11 +786,34 @@ def slider(s, x, y, w, h):
         s.rect(x + w * 0.3 + k * w * 0.15, y + h * 0.2, 6, h * 0.6, dim(BRASS, 0.45), 3)
 
 
+def cross_wrench_ghost(s, cx, cy, k):
+    """The long cross wrench's empty seat: its four long arms and red tips
+    outlined round its hub."""
+    for a in (0, 90):
+        s.group(f"rotate({a} {f(cx)} {f(cy)})", lambda: s.rect(cx - 44 * k, cy - 6 * k, 88 * k, 12 * k, "#0c0908", 5 * k,
+                                                             dim(STEEL, 0.1), 2, op=0.9))
+    s.circle(cx, cy, 12 * k, "#0c0908", dim(STEEL, 0.1), 2)
+    for dx, dy in ((0, -42), (0, 42), (-42, 0), (42, 0)):
+        s.circle(cx + dx * k, cy + dy * k, 6 * k, "none", RED, 2, op=0.8)
+
+
+def disk_ghost(s, cx, cy, r):
+    """The stone disk's empty seat: its notched rim outlined in the hole."""
+    s.circle(cx, cy, r, "none", "#c8bfae", 3, op=0.7)
+    s.circle(cx, cy, r * 0.68, "none", "#8f8778", 2, op=0.6)
+    for k in range(8):
+        a = math.radians(45 * k)
+        s.line(cx + r * 0.68 * math.cos(a), cy + r * 0.68 * math.sin(a), cx + r * 0.9 * math.cos(a),
+               cy + r * 0.9 * math.sin(a), "#c8bfae", 3, op=0.7)
+
+
 def lun_closeup():
     s = new()
     closeup(s, 47, boards=False)
     plate(s, 220, 140, 360, 320, IRON, 14, 12, rivets=4)
     round_recess(s, 400, 300, 80)
+    cross_wrench_ghost(s, 400, 300, 1.5)
+    socket("r4_lun/area", "cross_wrench")
     s.rect(640, 330, 240, 220, "#150e08", 10)
     s.rect(640, 330, 240, 220, "none", 10, "#000", 3)
     finish(s, "lun_bg")
@@ -667,12 +881,12 @@ def items():
         s.circle(56, 58, 38, s.lin([(0, "#b8b3a6"), (1, "#5f5b52")], x1=0, y1=0, x2=1, y2=1), "#3f3c36", 3)
         s.circle(56, 54, 26, ball_fill(s, "#a9a498", 0.35))
         speckle(s, 30, 30, 52, 52, "#8f8b80", 24, 5, 1.5, 0.4)
-    item("g1_btn", btn)
+    part("g1_btn", "stone_button", btn)
 
     def ybtn(s):  # the second knob, red like the first one
         shadow(s, 56, 96, 38, 6, 0.5)
         knob(s, 56, 54, 0.74)
-    item("g1_ybtn", ybtn)
+    part("g1_ybtn", "knob", ybtn)
 
     def nut(s):
         halo(s, 56, 56, 46)
@@ -680,7 +894,7 @@ def items():
                 dim(STEEL, 0.6), 3)
         hexagon(s, 56, 56, 30, face(s, STEEL, 0.1))
         s.circle(56, 56, 15, "#1d1f21", dim(STEEL, 0.6), 2)
-    item("g1_screw", nut)
+    part("g1_screw", "nut", nut)
 
     def handle(s):  # the special wrench: a square head on a bar with a grip
         halo(s, 56, 56, 48, 0.3)
@@ -689,7 +903,7 @@ def items():
             s.rect(38, 12, 36, 30, s.lin([(0, lit(IRON, 0.4)), (1, dim(IRON, 0.4))]), 5, dim(IRON, 0.6), 2),
             s.rect(48, 20, 16, 14, "#1b1d1f", 2),
             s.rect(46, 74, 20, 30, s.lin([(0, lit(RED, 0.3)), (1, dim(RED, 0.4))], x1=0, x2=1, y2=0), 6)))
-    item("g1_handle", handle)
+    part("g1_handle", "square_wrench", handle)
 
     def cross(s):
         shadow(s, 56, 98, 36, 6, 0.45)
@@ -699,11 +913,11 @@ def items():
         s.poly([(x + 3, y + 4) for x, y in pts], "#000", op=0.35)
         s.poly(pts, s.lin([(0, lit(BRASS, 0.4)), (1, dim(BRASS, 0.4))], x1=0, y1=0, x2=1, y2=1), dim(BRASS, 0.6), 2)
         s.circle(56, c, 7, dim(BRASS, 0.45))
-    item("g1_sz", cross)
+    part("g1_sz", "cross", cross)
 
     def odd_wheel(s):
         wheel_disc(s, 56, 54, 42, "#9a7b4f", spokes=5, teeth=11)
-    item("g1_lun", odd_wheel)
+    part("g1_lun", "wheel", odd_wheel)
 
     def long_wrench(s):  # a cross-shaped wrench with long arms
         halo(s, 56, 54, 46, 0.3)
@@ -713,7 +927,7 @@ def items():
         s.circle(56, 54, 12, ball_fill(s, IRON, 0.35), dim(IRON, 0.6), 2)
         for x, y in ((56, 14), (56, 98), (14, 54), (98, 54)):
             s.circle(x, y, 6, RED)
-    item("g1_wheelhandle", long_wrench)
+    part("g1_wheelhandle", "cross_wrench", long_wrench)
 
     def stone_disk(s):
         halo(s, 56, 54, 48)
@@ -724,7 +938,7 @@ def items():
             a = math.radians(45 * k)
             s.line(56 + 30 * math.cos(a), 54 + 30 * math.sin(a), 56 + 40 * math.cos(a), 54 + 40 * math.sin(a), "#5a5347", 3)
         s.circle(56, 54, 14, ball_fill(s, "#8f8778", 0.3))
-    item("g1_yuan", stone_disk)
+    part("g1_yuan", "disk", stone_disk)
 
     def sword(s):
         shadow(s, 56, 98, 44, 6, 0.45)
@@ -737,22 +951,22 @@ def items():
             s.rect(52, 80, 8, 18, "#5a3520", 3)
             s.circle(56, 100, 5, BRASS)
         s.group("rotate(40 56 56)", blade)
-    item("g1_sword", sword)
+    part("g1_sword", "blade", sword)
 
     def lasou(s):  # the gold slider that fits the cabinet's slot
         shadow(s, 56, 86, 44, 6, 0.45)
         slider(s, 14, 38, 84, 40)
-    item("g1_lasou", lasou)
+    part("g1_lasou", "slider", lasou)
 
     def halfround(s):
         shadow(s, 56, 88, 42, 6, 0.45)
         s.path("M14 74 A42 42 0 0 1 98 74 Z", s.lin([(0, "#cfe8f2"), (1, "#4f7f96")]), "#24485a", 3)
         s.path("M30 74 A26 26 0 0 1 82 74", stroke="#ffffff", sw=3, op=0.5)
-    item("g1_halfround", halfround)
+    part("g1_halfround", "half_moon", halfround)
 
-    item("g1_key1", lambda s: key_picture(s, STEEL, 18, 0.8))
+    part("g1_key1", "steel_key", lambda s: key_picture(s, STEEL, 18, 0.8))
 
-    item("g1_doorkey", lambda s: key_picture(s, BRASS))
+    part("g1_doorkey", "brass_key", lambda s: key_picture(s, BRASS))
 
     def lozenge(s):
         pts = [(56, 14), (90, 55), (56, 96), (22, 55)]
@@ -760,7 +974,7 @@ def items():
         s.poly(pts, s.lin([(0, "#b69ad8"), (1, "#4b2f6e")], x1=0, y1=0, x2=1, y2=1), "#2e1b45", 3)
         s.poly([(56, 30), (74, 56), (56, 82), (38, 56)], "#6a4a8a")
         s.poly([(56, 14), (90, 56), (56, 30)], "#fff", op=0.25)
-    item("g1_lx", lozenge)
+    part("g1_lx", "lozenge", lozenge)
 
 
 
@@ -785,6 +999,7 @@ def main():
     ph_closeup()
     parts()
     items()
+    ART.save_clues()
 
 
 if __name__ == "__main__":

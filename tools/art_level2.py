@@ -7,7 +7,8 @@ assets/art/items/g2_*.svg.
 
 Positions follow the level's content (assets/symbols/scene2.json). Two clues
 are drawn here: the desk's symbol order on the shelf above room 1's tray, and
-the arrow buttons' order carved on the arrow box's lid.
+the arrow buttons' order carved on the arrow box's lid. What they show is
+written to assets/art/level2/clues.json.
 """
 
 import math
@@ -31,11 +32,28 @@ TILE_SYMBOLS = {1: "circle", 2: "triangle", 3: "square", 4: "diamond", 5: "star"
                 8: "hexagon", 9: "bars"}
 DESK_ORDER = [8, 9, 7, 1, 4, 2, 3, 6, 5]
 # The arrow buttons 1 (left), 2 (up), 3 (right) and the order that opens the box.
+ARROWS = {1: "left", 2: "up", 3: "right"}
 ARROW_ORDER = [3, 1, 3, 2, 1]
 
 
 ART = LevelArt(2, LIGHT, 0.45)
 new, out, finish, item = ART.new, ART.save, ART.finish, ART.item
+FIXED = ART.clue("fixed", {})  # view: a part drawn into a picture, nothing to take, and where it lies in the view
+SOCKETS = ART.clue("sockets", {})  # "view/hot spot": the shape of the part its seat is cut to
+PARTS = ART.clue("items", {})      # item: the shape its picture has
+
+
+def socket(where, shape):
+    SOCKETS[where] = shape
+
+
+def part(name, shape, draw):
+    PARTS[name] = shape
+    item(name, draw)
+
+
+def fixed_part(view, what, art, x, y):
+    FIXED[view] = {"what": what, "art": art, "at": [round(x, 1), round(y, 1)]}
 
 
 # ---- the crypt ----
@@ -366,6 +384,7 @@ def ball_closeup():
     s = Svg(130, 130, LIGHT)
     flake_seat(s, 65, 65, 52)
     s.save("art/level2/flake_hole.svg")
+    socket("g2_r1ball/area1", "flake")
 
 
 def box_closeup():
@@ -376,6 +395,7 @@ def box_closeup():
     wood_grain(s, 300, 160, 424, 360, WOOD, 7)
     s.rect(300, 160, 424, 360, "none", 10, dim(WOOD, 0.6), 4)
     butterfly_shape(s, 512, 330, 1.0, "#1e120a", "#000")
+    socket("g2_r1box/area1", "butterfly")
     finish(s, "box_bg")
     for name, sx in (("wing_l", -1), ("wing_r", 1)):
         s = Svg(150, 220, LIGHT)
@@ -401,6 +421,7 @@ def top_closeup():
         cx = 200 + k * 78
         s.circle(cx, 115, 32, "#5a4a2a", op=0.25)
         symbol(s, TILE_SYMBOLS[n], cx, 115, 24, "#5a4a2a", "#2a2016")
+    ART.clue("frieze", {"art": "top_bg", "symbols": [TILE_SYMBOLS[n] for n in DESK_ORDER]})
     shelf(s, 120, 470, 784)
     finish(s, "top_bg")
     s = Svg(360, 120, LIGHT)
@@ -412,9 +433,6 @@ def top_closeup():
     s.path("M0 90 Q40 20 150 8 Q260 20 300 90 Z", s.lin([(0, "#f4dfa8"), (1, "#b8965e")]))
     speckle(s, 40, 20, 220, 60, "#d8b878", 90, 6, 2, 0.5)
     s.save("art/level2/sandheap.svg")
-    s = Svg(140, 140, LIGHT)
-    sieve(s, 70, 70, 60, cover_open=True)
-    s.save("art/level2/sieve.svg")
 
 
 def sieve(s, cx, cy, r, cover_open):
@@ -496,6 +514,7 @@ def quan_closeup():
     s = new()
     wall_close(s, 36)
     ring_socket(s, 512, 200, 150, 0.37)
+    socket("g2_r2quan/area1", "ring_charm")
     recess(s, 750, 290, 220, 150, 10, "#1a140e")
     s.rect(220, 470, 584, 130, face(s, "#6a5e50"), 10, "#2a241c", 3)
     for x in (262, 462, 662):
@@ -527,6 +546,7 @@ def yy_closeup():
     s.rect(20, 40, 380, 420, s.lin([(0, dim(iron, 0.4)), (0.65, lit(iron, 0.15)), (1, dim(iron, 0.2))], x1=0, x2=1, y2=0), 10)
     s.rect(0, 20, 420, 36, face(s, lit(iron, 0.15)), 6, "#1b1716", 2)
     lozenge_seat(s, 210, 130, 44)
+    socket("g2_r2yy/area1", "lozenge")
     recess(s, 100, 200, 220, 160, 8, "#120a08")
     for k in range(4):
         rivet(s, 40 + k * 113, 420, 6, "#7a7470")
@@ -569,6 +589,11 @@ def r3top_closeup():
     s = new()
     wall_close(s, 39)
     ring_socket(s, 512, 200, 120)
+    for k in range(3):  # the seats of the three-ears handle's lugs, cut into the ring
+        a = math.radians(-90 + 120 * k)
+        round_recess(s, 512 + 51 * math.cos(a), 200 + 51 * math.sin(a), 17, "#2a2620")
+    s.circle(512, 200, 45, "none", dim(BRONZE, 0.2), 3, op=0.7)
+    socket("g2_r3top/area1", "three_ears")
     plate(s, 380, 350, 264, 224, "#8f8a78", 8, 8)
     recess(s, 400, 370, 224, 184, 8, "#1a140e")
     finish(s, "r3top_bg")
@@ -587,6 +612,8 @@ def zu1_closeup():
     s = Svg(260, 240, LIGHT)
     skull(s, 126, 107, 1.7)
     s.save("art/level2/skull.svg")
+    # the skull clip stands at (382, 220) in r3zu1
+    fixed_part("r3zu1", "plugged eye", "skull", 382 + 126 + 24 * 1.7, 220 + 107 - 4 * 1.7)
     s = Svg(200, 100, LIGHT)
     recess(s, 20, 0, 160, 60, 10, "#140f0b")
     s.save("art/level2/skull_mouth.svg")
@@ -610,6 +637,7 @@ def zu2_closeup():
     ledge(s, 560, FLAG)
     pillar(s, 382, 40, 260, 520)
     triangle_seat(s, 512, 230, 56)
+    socket("g2_r3zu2/area1", "triangle")
     recess(s, 412, 380, 200, 110, 6, "#1a140e")
     finish(s, "zu2_bg")
     s = Svg(200, 110, LIGHT)
@@ -632,6 +660,7 @@ def desk_closeup():
         stone_tile(s, 55, 55, 100)
         symbol(s, name, 55, 55, 27)
         s.save(f"art/level2/tile{n}.svg")
+    ART.clue("tiles", {f"tile{n}": name for n, name in TILE_SYMBOLS.items()})
     s = Svg(220, 200, LIGHT)
     recess(s, 0, 0, 220, 200, 8, "#2a1c12")
     s.rect(0, 170, 220, 30, face(s, WOOD), 4)
@@ -663,16 +692,22 @@ def r4box_closeup():
     wood_grain(s, 0, 0, 540, 200, WOOD, 12)
     s.rect(60, 40, 420, 120, face(s, dim(WOOD, 0.35)), 8)
     for k, n in enumerate(ARROW_ORDER):
-        arrow(s, {1: "left", 2: "up", 3: "right"}[n], 110 + k * 80, 100, 28, GOLD, "#3a2a10")
+        arrow(s, ARROWS[n], 110 + k * 80, 100, 28, GOLD, "#3a2a10")
     s.save("art/level2/boxlid.svg")
+    ART.clue("lid", {"art": "boxlid", "arrows": [ARROWS[n] for n in ARROW_ORDER]})
     s = Svg(500, 180, LIGHT)
     recess(s, 0, 0, 500, 180, 8, "#1a110a")
     s.rect(0, 0, 500, 24, dim(WOOD, 0.3))
-    # a carved star set in the box's floor: part of the box, nothing to take
-    symbol(s, "star", 250, 100, 34, dim(GOLD, 0.35), "#2a1a08")
-    s.rect(200, 140, 100, 8, "#000", op=0.25)
+    # the star inlaid flush in the box's back wall, in a carved ring: part of the box
+    s.circle(250, 96, 52, "none", "#000", 5, op=0.5)
+    s.circle(250, 96, 52, "none", lit(WOOD, 0.1), 1.5, op=0.5)
+    s.circle(250, 96, 46, dim(WOOD, 0.55))
+    symbol(s, "star", 250, 96, 34, dim(GOLD, 0.25), dim(GOLD, 0.5))
     s.save("art/level2/boxop.svg")
+    fixed_part("g2_r4box", "star", "boxop", 262 + 250, 150 + 96)  # the picture stands at (262, 150)
+    buttons = ART.clue("arrow_buttons", {})
     for name, d in (("arrbtn_left", "left"), ("arrbtn_up", "up"), ("arrbtn_right", "right")):
+        buttons[name] = d
         s = Svg(110, 110, LIGHT)
         s.rect(8, 10, 98, 98, "#000", 14, op=0.4)
         s.rect(5, 5, 100, 100, s.lin([(0, lit("#7a4e2c", 0.3)), (1, dim("#7a4e2c", 0.4))], x1=1, y1=0, x2=0, y2=1), 14,
@@ -712,21 +747,21 @@ def items():
         shadow(s, 56, 96, 40, 5, 0.4)
         s.group("translate(56 52) scale(0.34)", lambda: (wing(s, 0, 0, -1), wing(s, 0, 0, 1)))
         s.rect(52, 30, 8, 46, "#1a2a3a", 4)
-    item("g2_butterfly", butterfly)
+    part("g2_butterfly", "butterfly", butterfly)
 
     def amulet(s):  # the odd object: a round stone charm that fills the ring socket
         s.circle(59, 59, 40, "#000", op=0.35)
         s.circle(56, 55, 40, s.lin([(0, "#c9c3ae"), (1, "#6a6658")], x1=1, y1=0, x2=0, y2=1), "#3a362e", 3)
         s.circle(56, 55, 26, "#2a2620")
         s.circle(56, 55, 16, s.rad([(0, "#f8e6a0"), (1, "#a8801a")]))
-    item("g2_amulet", amulet)
+    part("g2_amulet", "ring_charm", amulet)
 
     def ypiece(s):  # the stone flake, shaped like the ball's socket
         shadow(s, 56, 94, 36, 5, 0.45)
         s.poly([(22, 34), (74, 18), (92, 72), (40, 90)], s.lin([(0, "#b8b2a0"), (1, "#5a5648")], x1=1, y1=0, x2=0, y2=1),
                "#3a362e", 3)
         s.line(40, 46, 70, 62, "#6a6658", 2)
-    item("g2_ypiece", ypiece)
+    part("g2_ypiece", "flake", ypiece)
 
     item("g2_key1", lambda s: key_picture(s, "#9aa3a8"))
 
@@ -745,9 +780,13 @@ def items():
         s.circle(56, 55, 6, dim(BRONZE, 0.4))
     item("g2_saizi", saizi)
 
-    def saizi2(s):  # the sieve: holes, and its cover still shut over them
-        sieve(s, 56, 55, 42, cover_open=False)
+    def saizi2(s):  # the sieve, its cover pushed aside off the holes: in the bar and on the sand
+        sieve(s, 56, 55, 42, cover_open=True)
     item("g2_saizi2", saizi2)
+    s = Svg(112.3, 112.6, LIGHT, view=(0, 0, 112, 112))  # the sieve just made, its cover still shut
+    sieve(s, 56, 55, 42, cover_open=False)
+    s.save("art/level2/sieve_shut.svg")
+    ART.clue("sieve", {"shut": "sieve_shut", "open": "g2_saizi2"})
 
     def nail(s):
         shadow(s, 56, 96, 24, 5, 0.45)
@@ -779,7 +818,7 @@ def items():
         shadow(s, 56, 96, 36, 5, 0.45)
         s.poly([(56, 18), (92, 80), (20, 80)], s.lin([(0, "#b8b2a0"), (1, "#5a5648")], x1=1, y1=0, x2=0, y2=1), "#3a362e", 3)
         s.rect(46, 48, 20, 22, "#3a2a1a", 4)
-    item("g2_sj", sj)
+    part("g2_sj", "triangle", sj)
 
     def st(s):  # the three-ears handle: a ring with three lugs
         halo(s, 56, 55, 48, 0.4)
@@ -788,14 +827,14 @@ def items():
             s.circle(56 + 34 * math.cos(a), 55 + 34 * math.sin(a), 11, s.lin([(0, lit(BRONZE, 0.3)), (1, dim(BRONZE, 0.4))]),
                      dim(BRONZE, 0.6), 2)
         s.circle(56, 55, 30, "none", s.lin([(0, lit(BRONZE, 0.35)), (1, dim(BRONZE, 0.4))]), 12)
-    item("g2_st", st)
+    part("g2_st", "three_ears", st)
 
     def lxg(s):  # the lozenge that fits the stove's socket
         pts = [(56, 14), (90, 55), (56, 96), (22, 55)]
         halo(s, 56, 55, 46, 0.4)
         s.poly(pts, s.lin([(0, "#f4d27a"), (1, "#8a5a10")], x1=1, y1=0, x2=0, y2=1), "#5a3a08", 3)
         s.poly([(56, 30), (76, 55), (56, 80), (36, 55)], "#c9902a")
-    item("g2_lxg", lxg)
+    part("g2_lxg", "lozenge", lxg)
 
     def paper(s):
         shadow(s, 56, 92, 40, 5, 0.4)
@@ -827,6 +866,7 @@ def main():
     doortop_closeup()
     lid_view_parts()
     items()
+    ART.save_clues()
 
 
 if __name__ == "__main__":

@@ -9,7 +9,9 @@ Positions follow the level's content (assets/symbols/scene3.json). The clues
 drawn here: the direction order on r2-t1's plaque, the block order as stacks on
 r3-door-in's plaque, the bird box's left and right order as arrows on the
 desk's side, and a coloured seat under each of the five stars, the same colour
-for a star's place on the big pan and on the desk.
+for a star's place on the big pan and on the desk. The bird box's buttons bear
+the clue's arrows in its colours, each block button its own stack. What they
+show is written to assets/art/level3/clues.json.
 """
 
 import math
@@ -40,6 +42,8 @@ BIRD_ORDER = ["left", "right", "right", "left", "left", "right"]
 
 ART = LevelArt(3, LIGHT, 0.5)
 new, out, finish, item = ART.new, ART.save, ART.finish, ART.item
+# The bird box's two ways, each in its own colour on the clue's cards and on its button.
+BIRD_COLOURS = {"left": "#8a5a3a", "right": "#3a6a9a"}
 
 
 # ---- the observatory ----
@@ -159,9 +163,10 @@ def floor_pan(s, cx, cy, rx, ry):
     s.ellipse(cx, cy, rx * 0.2, ry * 0.3, "#39424c")
 
 
-def big_pan(s, cx, cy, r, stars=True, k=1.0):
+def big_pan(s, cx, cy, r, stars=True, k=1.0, seats=None):
     """The star clock on room 2's wall: a brass disc with a star on each of
-    five coloured seats and the turn button's hexagonal seat in the middle."""
+    five coloured seats and the turn button's hexagonal seat in the middle;
+    each seat is added to `seats` when given."""
     s.circle(cx + 8 * k, cy + 12 * k, r, "#000", op=0.4)
     s.circle(cx, cy, r, s.lin([(0, lit(BRASS, 0.25)), (1, dim(BRASS, 0.5))], x1=0, y1=0, x2=1, y2=1), dim(BRASS, 0.6), 4 * k)
     s.circle(cx, cy, r * 0.9, s.rad([(0, "#2a3a6a"), (1, "#141a34")]))
@@ -170,6 +175,8 @@ def big_pan(s, cx, cy, r, stars=True, k=1.0):
         px = cx + (sx + 45 - 512) / 300 * r
         py = cy + (sy + 45 - 320) / 300 * r
         s.circle(px, py, r * 0.17, STAR_SEATS[k_], dim(STAR_SEATS[k_], 0.5), 2 * k)
+        if seats is not None:
+            seats.append({"x": round(px, 1), "y": round(py, 1), "colour": STAR_SEATS[k_]})
         if stars:
             star(s, px, py, r * 0.12, "#8a7a5a")
     hexagon(s, cx, cy, r * 0.22, "#1a1410", "#000", 2 * k)
@@ -369,7 +376,9 @@ def desk_closeups():
         wood_grain(s, 40, 90, 944, 520, WOOD, 5)
         s.rect(40, 90, 944, 520, "none", 12, dim(WOOD, 0.6), 4)
         s.rect(920, 160, 90, 320, face(s, dim(WOOD, 0.3)), 8)
+        seats = ART.clue("desk_seats", {"art": "desk_bg", "seats": []})["seats"] if name == "desk_bg" else []
         for k, (x, y) in enumerate(DESK_STARS):
+            seats.append({"x": x + 45, "y": y + 45, "colour": STAR_SEATS[k]})
             s.circle(x + 45, y + 45, 56, "#000", op=0.35)
             s.circle(x + 45, y + 45, 52, STAR_SEATS[k], dim(STAR_SEATS[k], 0.5), 4)
             s.circle(x + 45, y + 45, 44, "none", lit(STAR_SEATS[k], 0.3), 2, op=0.6)
@@ -382,11 +391,12 @@ def desk_closeups():
     s.rect(160, 40, 824, 560, face(s, dim(WOOD, 0.1)), 10)
     wood_grain(s, 160, 40, 824, 560, WOOD, 6)
     paper(s, 210, 130, 604, 380)
+    cards = ART.clue("bird_cards", {"art": "desk_right", "cards": []})["cards"]
     for k, d in enumerate(BIRD_ORDER):
         cx = 295 + k * 95
-        col = "#8a5a3a" if d == "left" else "#3a6a9a"
-        s.rect(cx - 36, 260, 72, 110, col, 8, INK, 3)
+        s.rect(cx - 36, 260, 72, 110, BIRD_COLOURS[d], 8, INK, 3)
         arrow(s, cx, 315, 26, d, "#f4ecd8")
+        cards.append({"arrow": d, "colour": BIRD_COLOURS[d]})
     finish(s, "desk_right")
     s = Svg(50, 80, LIGHT)
     s.poly([(6, 6), (44, 40), (6, 74)], lit(BRASS, 0.2), dim(BRASS, 0.5), 3)
@@ -480,7 +490,8 @@ def pan_closeup():
 def bigpan_closeup():
     s = new()
     wall_close(s, 46)
-    big_pan(s, 512, 320, 300, stars=False, k=2.5)
+    seats = ART.clue("pan_seats", {"art": "bigpan_bg", "seats": []})["seats"]
+    big_pan(s, 512, 320, 300, stars=False, k=2.5, seats=seats)
     finish(s, "bigpan_bg")
     s = Svg(140, 140, LIGHT)
     turn_button(s, 70, 70, 64)
@@ -600,7 +611,7 @@ def r3_closeups():
     wood_top(s, 580)
     box(s, 202, 90, 620, 490, 60, WOOD, floor=False, grain=True)
     s.rect(242, 110, 540, 420, face(s, dim(WOOD, 0.2), 0.1), 10, dim(WOOD, 0.6), 3)
-    for cx, col in ((340, "#8a5a3a"), (684, "#3a6a9a")):
+    for cx, col in ((340, BIRD_COLOURS["left"]), (684, BIRD_COLOURS["right"])):
         s.circle(cx, 320, 64, col, dim(col, 0.5), 4)
         s.circle(cx, 320, 54, "#000", op=0.3)
     finish(s, "birdbox_bg")
@@ -621,11 +632,41 @@ def r3_closeups():
     s = Svg(160, 70, LIGHT)
     brick(s, 4, 4, 152, 62)
     s.save("art/level3/z_brick.svg")
-    for name, shape in (("dirbtn", "tri"), ("blockbtn", "sq"), ("birdbtn", "bird")):
+    for lit_ in (False, True):
+        s = Svg(100, 100, LIGHT)
+        button(s, "tri", lit_)
+        s.save(f"art/level3/dirbtn{'_lit' if lit_ else ''}.svg")
+    blocks = ART.clue("block_buttons", {})
+    for n in range(1, 6):
         for lit_ in (False, True):
             s = Svg(100, 100, LIGHT)
-            button(s, shape, lit_)
-            s.save(f"art/level3/{name}{'_lit' if lit_ else ''}.svg")
+            button(s, "sq", lit_)
+            block_stack(s, 50, 75, n, 34, 10)
+            s.save(f"art/level3/blockbtn{n}{'_lit' if lit_ else ''}.svg")
+        blocks[f"blockbtn{n}"] = n
+    birds = ART.clue("bird_buttons", {})
+    for way, col in BIRD_COLOURS.items():
+        for lit_ in (False, True):
+            s = Svg(100, 100, LIGHT)
+            bird_button(s, way, col, lit_)
+            s.save(f"art/level3/birdbtn_{way}{'_lit' if lit_ else ''}.svg")
+        birds[f"birdbtn_{way}"] = {"arrow": way, "colour": col}
+
+
+def block_stack(s, cx, base, n, w, h):
+    """n blocks of the stone block's colour, one on another, as on the clue's paper."""
+    for j in range(n):
+        s.rect(cx - w / 2, base - (j + 1) * (h + 1), w, h, face(s, "#8a7a5a"), 2, INK, 1.2)
+
+
+def bird_button(s, way, col, glowing):
+    """A bird box button: a disc of its way's colour bearing that way's arrow."""
+    if glowing:
+        glow(s, 50, 50, 50, 50, "#fff2b0", 0.7)
+    s.circle(52, 54, 44, "#000", op=0.35)
+    s.circle(50, 50, 44, s.lin([(0, lit(col, 0.45 if glowing else 0.3)), (1, dim(col, 0.35))], x1=0, y1=0, x2=1, y2=1),
+             INK, 3)
+    arrow(s, 50, 50, 26, way, "#fff8e0" if glowing else "#f4ecd8")
 
 
 def button(s, shape, glowing):
@@ -636,14 +677,10 @@ def button(s, shape, glowing):
         halo(s, 50, 60, 48, 0.4)
         s.poly([(50, 6), (94, 90), (6, 90)], s.lin([(0, lit(base, 0.3)), (1, dim(base, 0.35))]), INK, 3)
         s.poly([(50, 30), (74, 78), (26, 78)], face(s, base, 0.1))
-    elif shape == "sq":
+    else:
         s.rect(8, 9, 88, 88, "#000", 10, op=0.35)
         s.rect(5, 5, 88, 88, s.lin([(0, lit(base, 0.3)), (1, dim(base, 0.35))], x1=0, y1=0, x2=1, y2=1), 10, INK, 3)
         s.rect(18, 18, 62, 62, face(s, base, 0.1), 6)
-    else:
-        s.circle(52, 54, 44, "#000", op=0.35)
-        s.circle(50, 50, 44, s.lin([(0, lit(base, 0.3)), (1, dim(base, 0.35))], x1=0, y1=0, x2=1, y2=1), INK, 3)
-        bird(s, 52, 54, 0.45)
 
 
 def clue_closeups():
@@ -656,6 +693,7 @@ def clue_closeups():
         s.circle(cx, 300, 44, "#e0d2b0", "#8a7a5a", 2)
         arrow(s, cx, 300, 32, d, "#5a4630")
     finish(s, "t1_bg")
+    ART.clue("directions", {"art": "t1_bg", "arrows": list(SYB_ORDER)})
     s = new()
     wall_close(s, 54)
     stone_panel(s, 262, 100, 500, 440, STONE)
@@ -671,6 +709,7 @@ def clue_closeups():
             s.rect(cx - 30, 450 - (j + 1) * 52, 60, 46, face(s, "#8a7a5a"), 5, INK, 2)
         s.rect(cx - 34, 452, 68, 6, "#5a4630", 2)
     finish(s, "doorin_bg")
+    ART.clue("stacks", {"art": "doorin_bg", "heights": list(WB_ORDER)})
 
 
 def r4_closeups():
@@ -807,6 +846,7 @@ def main():
     clue_closeups()
     r4_closeups()
     items()
+    ART.save_clues()
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ A drawing is lit from one side, `light` -1 (upper left) or +1 (upper right),
 so that every object of a level takes its highlight and its shadow the same way.
 """
 
+import json
 import math
 import os
 import random
@@ -409,10 +410,24 @@ def skirting(s, y, col, h=18):
 # ---- a level's files ----
 
 class LevelArt:
-    """Where a level's drawings go, and the light they share."""
+    """Where a level's drawings go, and the light they share, and the table of
+    what its clues show (assets/art/levelN/clues.json), kept beside the art so
+    that the tests read each clue as it is drawn."""
 
     def __init__(self, level, light, shade):
         self.level, self.light, self.shade = level, light, shade
+        self.clues = {}
+
+    def clue(self, key, value):
+        """Records what a drawing shows under `key`; the value is JSON data."""
+        self.clues[key] = value
+        return value
+
+    def save_clues(self):
+        path = os.path.join(ASSETS, f"art/level{self.level}/clues.json")
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump(self.clues, out, indent=1, sort_keys=True)
+            out.write("\n")
 
     def new(self, w=1024, h=640):
         return Svg(w, h, self.light)

@@ -1,14 +1,20 @@
 // Level 0's views that end their own lives: the lock above the door sends
 // the tap that removes it, and the spider is taken off from its own last
-// frame. Run under the sanitizers, a use after free fails these.
+// frame. Run under the sanitizers, a use after free fails these. And its
+// clues as the player reads them: the paper's digits and the room's hints.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "level_harness.h"
 #include "core/ItemsBar.h"
 #include "core/MainGame.h"
 #include "core/Scene.h"
+#include "core/Viewmc.h"
 #include "levels/level0/g0_r1.h"
 #include "runtime/App.h"
 #include "runtime/TextField.h"
@@ -143,6 +149,64 @@ TEST(Level0, LeavingMidwayStopsWhatTheViewStarted) {
         g.ticks(20);
         EXPECT_EQ(g.scene()->currentLabel(), "r1");
     }
+}
+
+// The paper, enlarged and tapped, shows the four digits; set on the box's
+// wheels they open it.
+TEST(Level0Clues, ThePapersDigitsSetOnTheWheelsOpenTheBox) {
+    Level0App g;
+    g.hold("g0_paper");
+    auto* viewer = g.root()->childAs<game::Viewmc>("viewmc");
+    ASSERT_NE(viewer, nullptr);
+    viewer->open("g0_paper");
+    g.ticks(2);
+    rt::DisplayObject* paper = g.root()->find("g0_paper_v", true);
+    ASSERT_NE(paper, nullptr);
+    g.app->tap(paper);
+    auto* nums = dynamic_cast<rt::TextField*>(dynamic_cast<rt::Container*>(paper)->find("nums", true));
+    ASSERT_NE(nums, nullptr);
+    std::vector<std::string> digits;
+    for (size_t from = 0; from <= nums->text.size(); from = nums->text.find(',', from) + 1) {
+        digits.push_back(nums->text.substr(from, nums->text.find(',', from) - from));
+        if (nums->text.find(',', from) == std::string::npos) break;
+    }
+    ASSERT_EQ(digits.size(), 4u) << nums->text;
+    viewer->close();
+    g.enter("t_r1_box");
+    for (int k = 1; k <= 4; ++k) {
+        std::string wheel = "n" + std::to_string(k);
+        auto* text = dynamic_cast<rt::TextField*>(dynamic_cast<rt::Container*>(g.inView("g0_r1_box", wheel))->find("num", false));
+        ASSERT_NE(text, nullptr);
+        for (int taps = 0; taps < 10 && text->text != digits[k - 1]; ++taps) g.app->tap(g.inView("g0_r1_box", wheel));
+        EXPECT_EQ(text->text, digits[k - 1]) << wheel;
+    }
+    g.ticks(10);
+    EXPECT_EQ(dynamic_cast<rt::MovieClip*>(g.view("g0_r1_box"))->currentLabel(), "open");
+}
+
+// Each of the room's hint arrows points at the place of its step: the tip
+// of the arrow lies on what is tapped next.
+TEST(Level0Clues, EachRoomHintPointsAtWhereItsStepLies) {
+    const std::pair<const char*, const char*> hints[] = {{"tip_paper", "t_r1_sz"},  {"tip_coin", "t_r1_box"},
+                                                         {"tip_torch", "t_r1_torch"}, {"tip_doorkey", "t_r1_zz"},
+                                                         {"tip_lock", "t_r1_doortop"}};
+    Level0App g;
+    for (auto [hint, target] : hints) {
+        auto* arrow = dynamic_cast<rt::Container*>(g.inView("g0_r1", hint));
+        ASSERT_NE(arrow, nullptr) << hint;
+        rt::DisplayObject* pointer = arrow->find("pointer", false);
+        rt::Rect art = pointer->bounds(pointer);
+        rt::Point tip = pointer->localToGlobal({art.x + art.width / 2, art.y + art.height});
+        rt::Rect on = g.inView("g0_r1", target)->bounds(nullptr);
+        EXPECT_TRUE(tip.x >= on.x - 20 && tip.x <= on.x + on.width + 20 && tip.y >= on.y - 20 &&
+                    tip.y <= on.y + on.height + 20)
+            << hint << " points at " << tip.x << "," << tip.y << ", not at " << target;
+    }
+    // The spider's hint is a bubble just above it.
+    rt::Rect bubble = g.inView("g0_r1", "tip_spider")->bounds(nullptr);
+    rt::Rect spider = g.inView("g0_r1", "spider")->bounds(nullptr);
+    EXPECT_LT(std::abs(bubble.y + bubble.height - spider.y), 40);
+    EXPECT_TRUE(bubble.x < spider.x + spider.width && spider.x < bubble.x + bubble.width);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "levels/Levels.h"
 #include "runtime/App.h"
 #include "runtime/ContentLoader.h"
+#include "runtime/TextField.h"
 #include "runtime/headless/HeadlessPlatform.h"
 
 // The game's own content, loaded once for every test that plays a level.
@@ -40,6 +41,7 @@ public:
     T* findAs(const std::string& n) {
         return dynamic_cast<T*>(find(n));
     }
+    rt::MovieClip* clipNamed(const std::string& n) { return findAs<rt::MovieClip>(n); }
     std::string state(const std::string& view) {
         auto* v = findAs<game::View>(view);
         return v ? v->state() : "(no " + view + ")";
@@ -64,6 +66,42 @@ public:
     void go(const std::string& n) {
         press(n);
         ticks(game::Scene::kFadeTicks + 2);
+    }
+    // Shows a label as the scene's own tap handler would, past its fade.
+    void show(const std::string& label) {
+        scene()->curRoom = label;
+        scene()->loadRoom(label);
+        ticks(game::Scene::kFadeTicks + 2);
+    }
+    // The item found and already placed where it belongs.
+    void placed(const std::string& item) {
+        game::ItemMc* i = bar()->item(item);
+        ASSERT_NE(i, nullptr) << item;
+        i->finds = 1;
+        i->puton = true;
+    }
+    // The player lets go of whatever item is selected.
+    void release() {
+        for (game::ItemMc* i : bar()->items()) i->curState = 0;
+        bar()->last_item = nullptr;
+    }
+    // Shown, and not inside a hidden container; false when there is no such object.
+    bool isVisible(const std::string& n) {
+        for (rt::DisplayObject* d = find(n); d; d = d->parent())
+            if (!d->visible) return false;
+        return find(n) != nullptr;
+    }
+    // The banner's text while it shows, else empty.
+    std::string message() {
+        auto* banner = root()->childAs<rt::Container>("msgmc");
+        auto* msg = banner ? banner->childAs<rt::Container>("msg") : nullptr;
+        auto* text = msg ? msg->childAs<rt::TextField>("msgtxt") : nullptr;
+        return banner && banner->visible && text ? text->text : "";
+    }
+    int played(const std::string& cls) {
+        int n = 0;
+        for (auto& p : platform.recording().plays()) n += p.cls == cls;
+        return n;
     }
     void ticks(int n) { app->advanceTo(app->now() + n * app->tickMs() + 0.5); }
     void ms(double t) { app->advanceTo(app->now() + t); }
