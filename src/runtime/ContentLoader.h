@@ -16,6 +16,11 @@ public:
 
 class ContentLoader {
 public:
+    // A text box on screen holds a few lines; its layout cost grows with the text.
+    static constexpr size_t kMaxTextBytes = 4096;
+    // Symbols holding symbols: the display tree is built and drawn recursively.
+    static constexpr int kMaxSymbolDepth = 64;
+
     // Loads the entry file (stage, root, includes, sounds, settings) and all it
     // names; throws ContentError on the first fault.
     static Content load(const std::filesystem::path& entryFile);
