@@ -9,6 +9,7 @@
 #include "runtime/ContentLoader.h"
 #include "runtime/sdl/SdlPlatform.h"
 #include "runtime/sdl/SdlShell.h"
+#include "runtime/sdl/StopSignals.h"
 #ifdef GAME_HAS_CORE
 #include "core/GameClasses.h"
 #endif
@@ -25,6 +26,7 @@ std::shared_ptr<const rt::Content> loadContent(const std::string& file) {
 }
 
 int play(const CommandLine& cmd) {
+    rt::sdl::catchStopSignals();  // from here on a stop signal closes the game cleanly
     std::string entry = cmd.content.empty() ? std::string(GAME_ASSETS_DIR) + "/game.json" : cmd.content;
     auto content = loadContent(entry);
     if (!content) return 1;
