@@ -179,6 +179,10 @@ std::vector<BrokenCase> brokenCases() {
         {"span that wraps into the timeline",
          {{"s.json", symbols(R"("main": {"frames": 3, "children": [{"symbol": "box", "frames": [4294967297, 2]}]})")}},
          {"symbol 'main'", "field 'frames'"}},
+        // The file system refuses to look such a name up at all.
+        {"art path too long for a file name",
+         {{"s.json", symbols(R"("main": {"children": [{"art": ")" + std::string(5000, 'a') + R"(.svg", "width": 9, "height": 9}]})")}},
+         {"s.json", "symbol 'main'", "field 'art'", "not found"}},
         {"frames beyond any int", {{"s.json", symbols(R"("main": {"frames": 4294967297})")}}, {"symbol 'main'", "field 'frames'"}},
         {"sound without length",
          {{"game.json", R"({"width": 400, "height": 300, "root": "main", "include": ["s.json"], "sounds": "snd.json"})"},

@@ -1,5 +1,6 @@
 // The named local store: atomic writes, reading back, corrupt files, names.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,7 @@ TEST(RuntimeStore, UnreadableFileIsLeftAloneAndNeverOverwritten) {
     std::vector<Case> cases = {
         {"a folder in its place", [](const fs::path& f) { fs::create_directories(f / "inner"); }},
         {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
+        {"a pipe in its place", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},  // opening one would block
     };
     if (::geteuid() != 0)  // the superuser reads every file
         cases.push_back({"no permission to read", [&saved](const fs::path& f) {
