@@ -35,7 +35,7 @@ int play(const CommandLine& cmd) {
     game::registerGameClasses(registry);
 #endif
     if (std::string fault = registry.check(*content); !fault.empty()) {
-        std::cerr << fault << "\n";
+        std::cerr << rt::oneLine(fault) << "\n";
         return 1;
     }
     rt::sdl::SdlShell::Options opt;

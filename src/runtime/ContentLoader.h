@@ -7,11 +7,15 @@
 
 namespace rt {
 
+// The text with its control characters written out (a line break as \n),
+// so that names taken from content never break a message into lines.
+std::string oneLine(const std::string& text);
+
 // Every fault in content is reported as one line naming the file, the symbol
 // and the field.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(const std::string& what) : std::runtime_error(oneLine(what)) {}
 };
 
 class ContentLoader {

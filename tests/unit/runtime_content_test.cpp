@@ -89,6 +89,8 @@ std::vector<BrokenCase> brokenCases() {
         {"unknown child field",
          {{"s.json", symbols(R"("main": {"children": [{"name": "door", "symbol": "box", "colour": "#fff"}]})")}},
          {"s.json", "symbol 'main'", "child 0 ('door')", "field 'colour'", "unknown field"}},
+        {"unknown field whose name breaks the line", {{"s.json", symbols(R"("main": {"childr\n": []})")}},
+         {"s.json", "symbol 'main'", "field 'childr\\n'", "unknown field"}},
         {"unknown symbol field", {{"s.json", symbols(R"("main": {"frame": 2})")}}, {"s.json", "symbol 'main'", "field 'frame'"}},
         {"unknown entry field",
          {{"game.json", R"({"width": 400, "height": 300, "fsp": 30, "root": "main", "include": ["s.json"]})"}},
