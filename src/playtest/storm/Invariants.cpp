@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/MainGame.h"
-#include "core/Scene.h"
 #include "runtime/FileRead.h"
 #include "runtime/JsonParse.h"
 #include "runtime/Stage.h"
@@ -68,7 +67,7 @@ std::string Invariants::inputSwitches() {
     if (!g) return {};
     if (!g->mouseChildren) return "the root takes no taps (frame " + std::to_string(g->currentFrame()) + ")";
     for (int n = 0; n <= 10; ++n) {
-        auto* scene = g->childAs<game::Scene>("mg" + std::to_string(n));
+        auto* scene = g->childAs<rt::MovieClip>("mg" + std::to_string(n));
         if (scene && scene->visible && !scene->mouseChildren)
             return "scene mg" + std::to_string(n) + " takes no taps (label " + scene->currentLabel() + ")";
     }
