@@ -12,7 +12,15 @@ err="$(mktemp)"
 trap 'rm -f "$err"' EXIT
 "$bin" "$@" 2>"$err" &
 pid=$!
-sleep 2
+# Send it once the game catches the signal (its bit in the process's mask
+# of caught signals), so a slow start cannot meet the default action.
+case "$sig" in INT) num=2 ;; TERM) num=15 ;; *) echo "no number for SIG$sig" >&2; exit 1 ;; esac
+bit=$((1 << (num - 1)))
+for _ in $(seq 200); do
+  caught="$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)"
+  [ -n "$caught" ] && [ $((0x$caught & bit)) -ne 0 ] && break
+  sleep 0.1
+done
 kill -"$sig" "$pid"
 # Closing takes a frame; give a slow sanitizer build plenty.
 for _ in $(seq 100); do
