@@ -7,14 +7,19 @@
 #include <unistd.h>
 
 // The one scratch folder of a fuzzing process, kept for its whole run
-// (libFuzzer calls a target millions of times in one process).
+// (libFuzzer calls a target millions of times in one process) and removed
+// when the run ends; a crash leaves it for a look.
 inline const std::filesystem::path& fuzzFolder() {
-    static const std::filesystem::path dir = [] {
-        auto p = std::filesystem::temp_directory_path() / ("game-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return dir;
+    struct Folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / ("game-fuzz-" + std::to_string(::getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder dir;
+    return dir.path;
 }
 
 inline void writeFile(const std::filesystem::path& p, std::string_view bytes) {
