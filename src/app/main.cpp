@@ -9,6 +9,7 @@
 #include "runtime/ContentLoader.h"
 #include "runtime/sdl/SdlPlatform.h"
 #include "runtime/sdl/SdlShell.h"
+#include "runtime/sdl/StopSignals.h"
 #ifdef GAME_HAS_CORE
 #include "levels/Levels.h"
 #endif
@@ -25,6 +26,7 @@ std::shared_ptr<const rt::Content> loadContent(const std::string& file) {
 }
 
 int play(const CommandLine& cmd) {
+    rt::sdl::catchStopSignals();  // from here on a stop signal closes the game cleanly
     std::string entry = cmd.content.empty() ? std::string(GAME_ASSETS_DIR) + "/game.json" : cmd.content;
     auto content = loadContent(entry);
     if (!content) return 1;
@@ -36,7 +38,7 @@ int play(const CommandLine& cmd) {
     game::registerGame(registry, catalog);
 #endif
     if (std::string fault = registry.check(*content); !fault.empty()) {
-        std::cerr << fault << "\n";
+        std::cerr << rt::oneLine(fault) << "\n";
         return 1;
     }
     rt::sdl::SdlShell::Options opt;

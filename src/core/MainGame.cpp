@@ -1,7 +1,6 @@
 #include "MainGame.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "ProgressStore.h"
@@ -396,7 +395,7 @@ void MainGame::storeLevelResult() {
 // Level 0 counts as 11, so every finish of it raises the mark.
 void MainGame::raiseUnlockMark() {
     std::optional<int> ok = readLevelOk(solc());
-    if (ok && (frame_i < *ok || *ok == INT_MAX)) return;
+    if (ok && frame_i < *ok) return;  // the mark read is at most kMarkMax, so + 1 stays small
     solc().set("level_ok", ok ? *ok + 1 : 1);
     solc().flush();  // a first unlock too, so it is never lost
 }

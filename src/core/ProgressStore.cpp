@@ -1,5 +1,6 @@
 #include "ProgressStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,14 +36,19 @@ ScoreTable readTable(const rt::LocalStore& store, const std::string& key) {
     ScoreTable t{};
     auto v = store.get(key);
     if (!v || !v->is_array()) return t;
-    for (size_t i = 0; i < t.size() && i < v->size(); ++i) t[i] = asInt((*v)[i]).value_or(0);
+    for (size_t i = 0; i < t.size() && i < v->size(); ++i) {
+        int n = asInt((*v)[i]).value_or(0);
+        t[i] = n >= -kTableValueMax && n <= kTableValueMax ? n : 0;
+    }
     return t;
 }
 
 std::optional<int> readLevelOk(const rt::LocalStore& store) {
     auto v = store.get("level_ok");
     if (!v) return std::nullopt;
-    return asInt(*v);
+    std::optional<int> mark = asInt(*v);
+    if (!mark || *mark < 0) return std::nullopt;
+    return std::min(*mark, kMarkMax);
 }
 
 void writeTable(rt::LocalStore& store, const std::string& key, const ScoreTable& table) {

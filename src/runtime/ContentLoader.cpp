@@ -1,12 +1,34 @@
 #include "ContentLoader.h"
 
-#include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
+
+#include "FileRead.h"
+#include "JsonParse.h"
 
 namespace rt {
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+std::string oneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) out += c;
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else {
+            static const char* hex = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 0xF];
+        }
+    }
+    return out;
+}
 
 namespace {
 
@@ -27,16 +49,14 @@ struct Where {
 };
 
 json readJson(const fs::path& p, const std::string& shown, std::uintmax_t& bytes) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw ContentError(shown + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    bytes += ss.str().size();
-    try {
-        return json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-        throw ContentError(shown + ": not valid JSON (" + std::string(e.what()) + ")");
-    }
+    FileRead r = FileRead::of(p, std::numeric_limits<std::uintmax_t>::max());
+    if (r.status == FileRead::Status::Missing) throw ContentError(shown + ": cannot be read (no such file)");
+    if (r.status != FileRead::Status::Read) throw ContentError(shown + ": cannot be read (" + r.reason + ")");
+    bytes += r.text.size();
+    json j;
+    if (std::string fault = parseJson(r.text, j); !fault.empty())
+        throw ContentError(shown + ": not valid JSON (" + fault + ")");
+    return j;
 }
 
 void onlyKeys(const json& j, const std::set<std::string>& allowed, const Where& w) {
@@ -66,6 +86,17 @@ std::string text(const json& j, const char* key, const Where& w) {
     if (!j.contains(key)) w.fail(key, "missing");
     if (!j[key].is_string()) w.fail(key, "expected a text");
     return j[key].get<std::string>();
+}
+
+// A whole number within lo..hi, as an int: nothing out of range is ever cast.
+std::optional<int> wholeIn(const json& v, int lo, int hi) {
+    double d;
+    if (v.is_number_unsigned()) d = static_cast<double>(v.get<std::uint64_t>());
+    else if (v.is_number_integer()) d = static_cast<double>(v.get<std::int64_t>());
+    else if (v.is_number_float()) d = v.get<double>();
+    else return std::nullopt;
+    if (!(d >= lo && d <= hi) || d != std::floor(d)) return std::nullopt;
+    return static_cast<int>(d);
 }
 
 uint32_t colour(const json& j, const char* key, const Where& w, uint32_t def) {
@@ -102,10 +133,14 @@ void readSpan(const json& j, Placement& p, int frames, const Where& w) {
     p.from = 1, p.to = frames;
     if (!j.contains("frames")) return;
     const json& f = j["frames"];
-    if (f.is_number_integer()) p.from = p.to = f.get<int>();
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    std::optional<int> from, to;
+    if (f.is_number_integer()) from = to = wholeIn(f, lo, hi);
     else if (f.is_array() && f.size() == 2 && f[0].is_number_integer() && f[1].is_number_integer())
-        p.from = f[0].get<int>(), p.to = f[1].get<int>();
+        from = wholeIn(f[0], lo, hi), to = wholeIn(f[1], lo, hi);
     else w.fail("frames", "expected a frame number or [from, to]");
+    if (!from || !to) w.fail("frames", "span is not within 1.." + std::to_string(frames));
+    p.from = *from, p.to = *to;
     if (p.from < 1 || p.to > frames || p.from > p.to)
         w.fail("frames", "span " + std::to_string(p.from) + ".." + std::to_string(p.to) + " is not within 1.." +
                              std::to_string(frames));
@@ -124,6 +159,8 @@ void readKind(const json& j, Placement& p, const Where& w) {
     } else if (j.contains("text")) {
         p.kind = PlacementKind::Text;
         p.text = text(j, "text", w);
+        if (p.text.size() > ContentLoader::kMaxTextBytes)
+            w.fail("text", "longer than " + std::to_string(ContentLoader::kMaxTextBytes) + " bytes");
         p.width = number(j, "width", w), p.height = number(j, "height", w);
         p.fontSize = optNumber(j, "size", w).value_or(24);
         p.bold = optBool(j, "bold", w).value_or(false);
@@ -152,10 +189,11 @@ void readKeys(const json& j, Placement& p, const Where& w) {
         if (!k.is_object()) w.fail("keys", "a keyframe must be an object");
         onlyKeys(k, kKeyKeys, w);
         Keyframe key;
-        double f = number(k, "frame", w);
-        key.frame = static_cast<int>(f);
-        if (key.frame != f || key.frame < p.from || key.frame > p.to || key.frame <= last)
-            w.fail("keys", "keyframe " + std::to_string(key.frame) + " must be a rising frame within the span");
+        number(k, "frame", w);
+        std::optional<int> f = wholeIn(k["frame"], p.from, p.to);
+        if (!f || *f <= last)
+            w.fail("keys", "keyframe " + k["frame"].dump() + " must be a rising frame within the span");
+        key.frame = *f;
         last = key.frame;
         folded.overlay(readProps(k, w));
         key.props = folded;
@@ -210,23 +248,26 @@ Symbol readSymbol(const std::string& name, const json& j, const std::string& fil
     if (j.contains("class")) s.cls = text(j, "class", w);
     if (j.contains("base")) s.base = text(j, "base", w);
     if (j.contains("frames")) {
-        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1) w.fail("frames", "expected a whole number from 1");
-        s.frames = j["frames"];
+        std::optional<int> n =
+            j["frames"].is_number_integer() ? wholeIn(j["frames"], 1, std::numeric_limits<int>::max()) : std::nullopt;
+        if (!n) w.fail("frames", "expected a whole number from 1");
+        s.frames = *n;
     }
+    auto frameIn = [&s](const json& f) { return f.is_number_integer() ? wholeIn(f, 1, s.frames) : std::nullopt; };
     if (j.contains("labels")) {
         if (!j["labels"].is_object()) w.fail("labels", "expected {\"label\": frame}");
         for (auto& [label, f] : j["labels"].items()) {
-            if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames)
-                w.fail("labels", "label '" + label + "' must name a frame within 1.." + std::to_string(s.frames));
-            s.labels[label] = f;
+            std::optional<int> n = frameIn(f);
+            if (!n) w.fail("labels", "label '" + label + "' must name a frame within 1.." + std::to_string(s.frames));
+            s.labels[label] = *n;
         }
     }
     if (j.contains("stops")) {
         if (!j["stops"].is_array()) w.fail("stops", "expected a list of frames");
         for (auto& f : j["stops"]) {
-            if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames)
-                w.fail("stops", "a stop must name a frame within 1.." + std::to_string(s.frames));
-            s.stops.push_back(f);
+            std::optional<int> n = frameIn(f);
+            if (!n) w.fail("stops", "a stop must name a frame within 1.." + std::to_string(s.frames));
+            s.stops.push_back(*n);
         }
     }
     if (j.contains("children")) {
@@ -241,10 +282,53 @@ void checkFile(const Content& c, const std::string& rel, const Where& w, const c
     fs::path p = c.dir / rel;
     if (rel.empty() || fs::path(rel).is_absolute() || rel.find("..") != std::string::npos)
         w.fail(field, "'" + rel + "' must be a path below the content folder");
-    if (!fs::is_regular_file(p)) w.fail(field, "file '" + rel + "' not found");
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) w.fail(field, "file '" + rel + "' not found");
 }
 
-// Every referenced symbol exists, art files exist, and no symbol contains itself.
+std::uintmax_t fileSize(const fs::path& p) {
+    std::error_code ec;
+    std::uintmax_t n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+// No symbol contains itself, and none holds a tree of symbols deeper than
+// the limit. The walk goes no deeper than the limit either.
+class NestingCheck {
+public:
+    explicit NestingCheck(const Content& c) : c_(c) {}
+    void run() {
+        for (auto& [name, s] : c_.symbols)
+            if (!height_.count(name)) visit(s, 1);
+    }
+
+private:
+    int visit(const Symbol& s, int depth) {
+        open_.insert(s.name);
+        int h = 1;
+        for (auto& p : s.children) {
+            if (p.kind != PlacementKind::Clip) continue;
+            Where w{s.file, s.name, "child " + std::to_string(p.id)};
+            if (open_.count(p.symbol)) w.fail("symbol", "'" + p.symbol + "' contains itself");
+            auto known = height_.find(p.symbol);
+            if (known == height_.end() && depth >= ContentLoader::kMaxSymbolDepth) tooDeep(w);
+            int below = known != height_.end() ? known->second : visit(*c_.symbol(p.symbol), depth + 1);
+            h = std::max(h, below + 1);
+            if (h > ContentLoader::kMaxSymbolDepth) tooDeep(w);
+        }
+        open_.erase(s.name);
+        return height_[s.name] = h;
+    }
+    [[noreturn]] static void tooDeep(const Where& w) {
+        w.fail("symbol", "symbols nested more than " + std::to_string(ContentLoader::kMaxSymbolDepth) + " deep");
+    }
+
+    const Content& c_;
+    std::map<std::string, int> height_;  // symbols in the deepest chain of its tree, itself included
+    std::set<std::string> open_;         // on the chain being walked
+};
+
+// Every referenced symbol exists, art files exist, and the nesting is sound.
 void checkReferences(Content& c) {
     for (auto& [name, s] : c.symbols) {
         for (auto& p : s.children) {
@@ -252,23 +336,11 @@ void checkReferences(Content& c) {
             if (p.kind == PlacementKind::Clip && !c.symbol(p.symbol)) w.fail("symbol", "no symbol '" + p.symbol + "'");
             if (p.kind == PlacementKind::Art) {
                 checkFile(c, p.art, w, "art");
-                c.totalBytes += fs::file_size(c.dir / p.art);
+                c.totalBytes += fileSize(c.dir / p.art);
             }
         }
     }
-    std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<void(const Symbol&)> visit = [&](const Symbol& s) {
-        state[s.name] = 1;
-        for (auto& p : s.children) {
-            if (p.kind != PlacementKind::Clip) continue;
-            int st = state[p.symbol];
-            if (st == 1) Where{s.file, s.name, "child " + std::to_string(p.id)}.fail("symbol", "'" + p.symbol + "' contains itself");
-            if (st == 0) visit(*c.symbol(p.symbol));
-        }
-        state[s.name] = 2;
-    };
-    for (auto& [name, s] : c.symbols)
-        if (state[name] == 0) visit(s);
+    NestingCheck(c).run();
 }
 
 void readSounds(Content& c, const std::string& rel) {
@@ -285,7 +357,7 @@ void readSounds(Content& c, const std::string& rel) {
         if (s.lengthMs <= 0) ws.fail("length", "must be above 0 ms");
         s.music = optBool(v, "music", ws).value_or(false);
         checkFile(c, s.file, ws, "file");
-        c.totalBytes += fs::file_size(c.dir / s.file);
+        c.totalBytes += fileSize(c.dir / s.file);
         c.sounds[cls] = s;
     }
 }
@@ -304,7 +376,7 @@ Content ContentLoader::load(const fs::path& entryFile) {
     c.height = number(j, "height", w);
     c.fps = optNumber(j, "fps", w).value_or(30);
     if (c.width <= 0 || c.height <= 0) w.fail("width", "the design size must be above 0");
-    if (c.fps <= 0 || c.fps > 240) w.fail("fps", "expected 1 to 240 frames a second");
+    if (!(c.fps >= 1 && c.fps <= 240)) w.fail("fps", "expected 1 to 240 frames a second");
     c.stageColor = colour(j, "color", w, 0xFF000000);
     c.root = text(j, "root", w);
     if (j.contains("settings")) {

@@ -2,14 +2,39 @@
 
 #include <cstdio>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
-#include <fstream>
 #include <iostream>
-#include <sstream>
+
+#include "FileRead.h"
+#include "JsonParse.h"
 
 namespace rt {
 namespace fs = std::filesystem;
+
+namespace {
+
+fs::path backupName(const fs::path& file, int n) {
+    fs::path p = file;
+    p += ".corrupt-" + std::to_string(n);
+    return p;
+}
+
+// A rename is on disk only once its folder is. Some file systems cannot
+// sync a folder; there is nothing more to do on those.
+void syncFolder(const fs::path& dir) {
+#ifndef _WIN32
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)dir;
+#endif
+}
+
+}  // namespace
 
 bool LocalStore::validName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -32,24 +57,58 @@ std::optional<nlohmann::json> LocalStore::get(const std::string& key) const {
 }
 
 void LocalStore::load() {
+    FileRead r = FileRead::of(file_, kMaxBytes);
+    switch (r.status) {
+        case FileRead::Status::Missing: return;
+        case FileRead::Status::Unreadable:
+            writable_ = false;
+            std::cerr << "saved data in " << file_.string() << " cannot be read (" << r.reason
+                      << "); the game starts with no saved data and does not save over it\n";
+            return;
+        case FileRead::Status::TooLarge: return setAside(r.reason);
+        case FileRead::Status::Read: break;
+    }
+    nlohmann::json j;
+    std::string fault = parseJson(r.text, j);
+    if (fault.empty() && !j.is_object()) fault = "not a JSON object";
+    if (!fault.empty()) return setAside(fault);
+    data_ = std::move(j);
+}
+
+// The file was read and is corrupt: keep it as a backup, never lose it.
+void LocalStore::setAside(const std::string& why) {
+    fs::path backup;
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream ss;
-    if (in) ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (in && !j.is_discarded() && j.is_object()) {
-        data_ = std::move(j);
+    std::cerr << "saved data in " << file_.string() << " is corrupt (" << why << ")";
+    if (moveToBackup(backup, ec)) {
+        std::cerr << "; it was moved to " << backup.string() << " and the game starts with no saved data\n";
         return;
     }
-    fs::path aside = file_;
-    aside += ".corrupt";
-    fs::rename(file_, aside, ec);
-    std::cerr << "saved data in " << file_.string() << " could not be read; it was moved to " << aside.string()
-              << " and the game starts with no saved data\n";
+    writable_ = false;
+    std::cerr << " and could not be moved aside (" << ec.message()
+              << "); the game starts with no saved data and does not save over it\n";
+}
+
+// The first free backup number, else the oldest backup goes and the others
+// move down one.
+bool LocalStore::moveToBackup(fs::path& backup, std::error_code& ec) const {
+    int n = 1;
+    while (n <= kBackups && fs::exists(backupName(file_, n), ec)) ++n;
+    if (n > kBackups) {
+        fs::remove(backupName(file_, 1), ec);
+        for (int k = 2; k <= kBackups && !ec; ++k) fs::rename(backupName(file_, k), backupName(file_, k - 1), ec);
+        n = kBackups;
+    }
+    if (ec) return false;
+    backup = backupName(file_, n);
+    fs::rename(file_, backup, ec);
+    if (ec) return false;
+    syncFolder(file_.parent_path());
+    return true;
 }
 
 bool LocalStore::flush() {
+    if (!writable_) return false;
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     fs::path tmp = file_;
@@ -72,6 +131,7 @@ bool LocalStore::flush() {
         fs::remove(tmp, ec);
         return false;
     }
+    syncFolder(file_.parent_path());
     return true;
 }
 

@@ -70,6 +70,7 @@ TEST(CoreStore, ReadsOfTheProgressStoreAreChecked) {
         {json{5, 6}, {5, 6}},
         {json{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {json{"a", 2.5, nullptr, 3.0, json::array(), 4, 1e12}, {0, 0, 0, 3, 0, 4, 0}},
+        {json{-2147483648LL, 2147483647, -999999999, 1000000000, -1000000000}, {0, 0, -999999999, 0, 0}},
         {json("lots"), {}},
         {json::object(), {}},
     };
@@ -80,8 +81,9 @@ TEST(CoreStore, ReadsOfTheProgressStoreAreChecked) {
         s.set("lv_scores", c.stored);
         EXPECT_EQ(game::readTable(s, "lv_scores"), c.expected) << c.stored.dump();
     }
-    const std::pair<json, std::optional<int>> marks[] = {{4, 4}, {"3", std::nullopt}, {2.5, std::nullopt},
-                                                         {true, std::nullopt}, {json{1}, std::nullopt}};
+    const std::pair<json, std::optional<int>> marks[] = {
+        {4, 4}, {0, 0}, {12, 12}, {13, 12}, {2147483647, 12}, {-1, std::nullopt}, {-2147483648LL, std::nullopt},
+        {"3", std::nullopt}, {2.5, std::nullopt}, {true, std::nullopt}, {json{1}, std::nullopt}};
     for (auto& [stored, expected] : marks) {
         s.set("level_ok", stored);
         EXPECT_EQ(game::readLevelOk(s), expected) << stored.dump();
@@ -104,6 +106,19 @@ TEST(CoreStore, BrokenTablesNeitherCrashTheResultsNorTheTransition) {
     h.wait(2500);
     h.root().goToFrame(80);
     EXPECT_EQ(h.root().childAs<rt::TextField>("score")->text, "60");
+}
+
+TEST(CoreStore, HandEditedMarksFinishALevelWithoutOverflow) {
+    const std::pair<json, json> cases[] = {{2147483647, 2147483647}, {-2147483648LL, 1}, {-1, 1}, {12, 12}, {11, 12}};
+    for (auto& [stored, after] : cases) {
+        SCOPED_TRACE(stored.dump());
+        CoreHarness h;
+        h.preset({{"level_ok", stored}});
+        h.start();
+        h.enterLevel(0);  // counts as 11
+        h.root().nextlevel();
+        EXPECT_EQ(h.onDisk()["level_ok"], after);
+    }
 }
 
 TEST(CoreStore, TitleCreatesMissingTablesAndKeepsStoredOnes) {

@@ -104,8 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BuildCase{"beyond_ten", json(14), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 8,
                               110 - 330 * 8},
                     BuildCase{"not_a_number", json("3"), {0, 1}, {}, 0, 110},
-                    // A hand-edited negative mark keeps the strip on screen.
-                    BuildCase{"negative", json(-1), {0}, {}, 0, 110}),
+                    // Hand-edited extremes: a negative mark is no mark, a huge one opens all.
+                    BuildCase{"negative", json(-1), {0, 1}, {}, 0, 110},
+                    BuildCase{"int_min", json(-2147483648LL), {0, 1}, {}, 0, 110},
+                    BuildCase{"int_max", json(2147483647), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 8,
+                              110 - 330 * 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PickCase {
@@ -131,7 +134,7 @@ TEST_P(ListPick, OpensOnlyUnlockedLevels) {
     }
     EXPECT_EQ(a.sounds().front(), "menu_click");
     EXPECT_EQ(a.root()->frame_i, c.frameI);
-    if (c.mark) {
+    if (c.mark && *c.mark >= 0) {
         EXPECT_EQ(a.store().get("curlevel"), json(c.tapped));
         EXPECT_EQ(a.root()->curlevel, c.tapped);
         rt::LocalStore disk(a.platform.dataDir(), "mylocalsave");
@@ -147,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Taps, ListPick,
                                          PickCase{"zero_c2", 0, 2, 3, 1},
                                          PickCase{"three_c4", 3, 4, 13, 4},
                                          PickCase{"three_c5", 3, 5, 3, 1},
-                                         PickCase{"three_c3", 3, 3, 12, 3}),
+                                         PickCase{"three_c3", 3, 3, 12, 3},
+                                         PickCase{"negative_c1", -1, 1, 10, 1},
+                                         PickCase{"negative_c2", -1, 2, 3, 1},
+                                         PickCase{"int_max_c10", 2147483647, 10, 19, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListScroll, ArrowMovesOneStepInEightTicksAndBlocksTapsMeanwhile) {
@@ -324,6 +330,15 @@ TEST(ResultLabel, CorruptTablesShowNothing) {
     ListApp a(json{{"level_ok", 3}, {"lv_scores", "many"}, {"lv_usedtimes", json::array({0, "x", 3})}});
     for (int n = 0; n <= 10; ++n)
         EXPECT_FALSE(a.thumb(n)->child("levelthumb_fen")->visible) << "c" << n;
+}
+
+TEST(ResultLabel, TimesAndScoresBeyondTheCheckedRangeShowNothing) {
+    json scores = json::array({0, 5, 5, -2147483648LL, 2147483647, 7});
+    json times = json::array({0, -2147483648LL, 2147483647, 5, 5, -61});
+    ListApp a(json{{"level_ok", 10}, {"lv_scores", scores}, {"lv_usedtimes", times}});
+    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(a.thumb(n)->child("levelthumb_fen")->visible) << "c" << n;
+    auto* label = a.thumb(5)->childAs<rt::MovieClip>("levelthumb_fen");
+    EXPECT_EQ(label->childAs<rt::TextField>("usedtime")->text, "-2 ' 59 \" ");  // still floored
 }
 
 TEST(ResultLabel, ThumbnailNames) {

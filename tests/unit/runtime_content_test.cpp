@@ -66,6 +66,22 @@ const char* kGoodEntry = R"({"width": 400, "height": 300, "root": "main", "inclu
 
 std::string symbols(const std::string& inner) { return R"({"symbols": {"box": {}, )" + inner + "}}"; }
 
+std::string entryWith(const std::string& fields) {
+    return R"({"width": 400, "height": 300, "root": "main", "include": ["s.json"], )" + fields + "}";
+}
+
+std::string nestedLists(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// main holds s1, s1 holds s2, ... s<n-1> holds box: n symbols deep.
+std::string symbolChain(int n) {
+    std::string s = R"({"symbols": {"box": {}, "main": {"children": [{"symbol": "s1"}]})";
+    for (int i = 1; i < n - 1; ++i) {
+        std::string next = i + 1 < n - 1 ? "s" + std::to_string(i + 1) : "box";
+        s += ", \"s" + std::to_string(i) + R"(": {"children": [{"symbol": ")" + next + R"("}]})";
+    }
+    return s + "}}";
+}
+
 std::vector<BrokenCase> brokenCases() {
     return {
         {"bad JSON in a symbol file", {{"s.json", R"({"symbols": {"main": {})"}}, {"s.json", "not valid JSON"}},
@@ -73,6 +89,8 @@ std::vector<BrokenCase> brokenCases() {
         {"unknown child field",
          {{"s.json", symbols(R"("main": {"children": [{"name": "door", "symbol": "box", "colour": "#fff"}]})")}},
          {"s.json", "symbol 'main'", "child 0 ('door')", "field 'colour'", "unknown field"}},
+        {"unknown field whose name breaks the line", {{"s.json", symbols(R"("main": {"childr\n": []})")}},
+         {"s.json", "symbol 'main'", "field 'childr\\n'", "unknown field"}},
         {"unknown symbol field", {{"s.json", symbols(R"("main": {"frame": 2})")}}, {"s.json", "symbol 'main'", "field 'frame'"}},
         {"unknown entry field",
          {{"game.json", R"({"width": 400, "height": 300, "fsp": 30, "root": "main", "include": ["s.json"]})"}},
@@ -142,6 +160,32 @@ std::vector<BrokenCase> brokenCases() {
         {"missing sounds file",
          {{"game.json", R"({"width": 400, "height": 300, "root": "main", "include": ["s.json"], "sounds": "snd.json"})"}},
          {"game.json", "field 'sounds'", "snd.json"}},
+        {"lists nested past the limit in the settings",
+         {{"game.json", entryWith(R"("settings": {"deep": )" + nestedLists(200000) + "}")}},
+         {"game.json", "not valid JSON", "nested more than 64 deep"}},
+        {"a number beyond the range of a double", {{"s.json", symbols(R"("main": {"children": [{"empty": true, "x": 1e400}]})")}},
+         {"s.json", "not valid JSON", "1e400"}},
+        {"symbols nested past the limit", {{"s.json", symbolChain(30000)}}, {"s.json", "field 'symbol'", "nested more than 64 deep"}},
+        {"symbols nested one past the limit", {{"s.json", symbolChain(65)}}, {"s.json", "field 'symbol'", "nested more than 64 deep"}},
+        {"fps below 1", {{"game.json", entryWith(R"("fps": 0.5)")}}, {"game.json", "field 'fps'", "1 to 240"}},
+        {"fps above 240", {{"game.json", entryWith(R"("fps": 241)")}}, {"game.json", "field 'fps'", "1 to 240"}},
+        {"text longer than the limit",
+         {{"s.json", symbols(R"("main": {"children": [{"text": ")" + std::string(4097, 'w') + R"(", "width": 9, "height": 9}]})")}},
+         {"s.json", "symbol 'main'", "field 'text'", "longer than 4096 bytes"}},
+        {"keyframe far beyond any int",
+         {{"s.json", symbols(R"("main": {"frames": 2, "children": [{"symbol": "box", "keys": [{"frame": 1e300}]}]})")}},
+         {"symbol 'main'", "field 'keys'"}},
+        // 2^32 + 1 would read as frame 1 if it were cut to an int.
+        {"label frame that wraps to 1", {{"s.json", symbols(R"("main": {"frames": 3, "labels": {"open": 4294967297}})")}},
+         {"symbol 'main'", "field 'labels'", "'open'"}},
+        {"span that wraps into the timeline",
+         {{"s.json", symbols(R"("main": {"frames": 3, "children": [{"symbol": "box", "frames": [4294967297, 2]}]})")}},
+         {"symbol 'main'", "field 'frames'"}},
+        // The file system refuses to look such a name up at all.
+        {"art path too long for a file name",
+         {{"s.json", symbols(R"("main": {"children": [{"art": ")" + std::string(5000, 'a') + R"(.svg", "width": 9, "height": 9}]})")}},
+         {"s.json", "symbol 'main'", "field 'art'", "not found"}},
+        {"frames beyond any int", {{"s.json", symbols(R"("main": {"frames": 4294967297})")}}, {"symbol 'main'", "field 'frames'"}},
         {"sound without length",
          {{"game.json", R"({"width": 400, "height": 300, "root": "main", "include": ["s.json"], "sounds": "snd.json"})"},
           {"snd.json", R"({"beep": {"file": "dot.svg", "length": 0}})"}},
@@ -168,6 +212,20 @@ TEST(RuntimeContent, BrokenContentGivesOneMessageNamingWhere) {
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         for (auto& m : c.mentions) EXPECT_NE(message.find(m), std::string::npos) << "'" << m << "' not in: " << message;
     }
+}
+
+TEST(RuntimeContent, NestingUpToTheLimitLoadsAndBuilds) {
+    TempDir dir;
+    dir.write("game.json", entryWith(R"("settings": {"deep": )" + nestedLists(60) + "}"));
+    dir.write("s.json", symbolChain(ContentLoader::kMaxSymbolDepth));
+    auto content = std::make_shared<const Content>(ContentLoader::load(dir.path / "game.json"));
+    headless::HeadlessPlatform platform;
+    ClassRegistry registry;
+    App app(platform, content, registry);
+    app.start();
+    int depth = 0;
+    for (Container* c = app.root(); c; c = c->numChildren() ? dynamic_cast<Container*>(c->childAt(0)) : nullptr) ++depth;
+    EXPECT_EQ(depth, ContentLoader::kMaxSymbolDepth);
 }
 
 TEST(RuntimeContent, TheGoodBaseOfTheBrokenCasesLoads) {

@@ -53,4 +53,8 @@ std::string RecordingSound::playingMusic() const {
     return {};
 }
 
+int RecordingSound::musicChannels() const {
+    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](auto& c) { return c.second.music; }));
+}
+
 }  // namespace rt::headless

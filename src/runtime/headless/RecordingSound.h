@@ -28,6 +28,8 @@ public:
     const std::vector<std::string>& stops() const { return stops_; }
     // The tune still playing, or "" when none.
     std::string playingMusic() const;
+    // How many tunes play at once.
+    int musicChannels() const;
 
 private:
     struct Channel {

@@ -4,6 +4,7 @@
 
 #include "FrameClock.h"
 #include "SdlRenderer.h"
+#include "StopSignals.h"
 
 namespace rt::sdl {
 
@@ -47,7 +48,7 @@ void SdlShell::run(App& app) {
     SdlRenderer painter(renderer_, [&app](const std::string& line) { app.trace(line); });
     FrameClock clock(static_cast<double>(SDL_GetTicks64()) - app.now());
     long frames = 0;
-    while (!app.quit()) {
+    while (!app.quit() && !stopSignalled()) {
         SDL_Event e;
         while (!app.quit() && SDL_PollEvent(&e)) handle(app, e);
         if (app.quit()) break;

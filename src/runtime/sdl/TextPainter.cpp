@@ -1,6 +1,10 @@
 #include "TextPainter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
+
+#include "TextLayout.h"
 
 namespace rt::sdl {
 
@@ -29,15 +33,10 @@ std::filesystem::path TextPainter::fontDir() {
 
 bool TextPainter::needsCjkFont(const std::string& utf8) {
     for (size_t i = 0; i < utf8.size();) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-        if (i + len > utf8.size()) return false;
-        char32_t cp = len == 1 ? b : b & (0x7F >> len);
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        char32_t cp = TextLayout::decode(utf8, i);
         bool cjk = (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
                    (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
         if (cjk) return true;
-        i += len;
     }
     return false;
 }
@@ -76,12 +75,8 @@ TextPainter::Block TextPainter::paint(const TextField& t, int pixelSize, int box
     if (it == blocks_.end()) {
         Block b;
         if (TTF_Font* f = font(t.bold, needsCjkFont(t.text), pixelSize)) {
-            TTF_SetFontWrappedAlign(f, t.align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                       : t.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_LEFT);
             SDL_Color c{static_cast<Uint8>(t.color >> 16), static_cast<Uint8>(t.color >> 8), static_cast<Uint8>(t.color), 255};
-            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, t.text.c_str(), c, static_cast<Uint32>(boxPixels));
-            if (s) {
+            if (SDL_Surface* s = render(f, t, c, boxPixels)) {
                 b.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 b.width = s->w, b.height = s->h;
                 SDL_FreeSurface(s);
@@ -92,6 +87,38 @@ TextPainter::Block TextPainter::paint(const TextField& t, int pixelSize, int box
     }
     it->second.lastUsed = frame_;
     return it->second.block;
+}
+
+// Line by line: the font's own wrapping measures every line again for each
+// word it adds, which grows with the square of the text.
+SDL_Surface* TextPainter::render(TTF_Font* f, const TextField& t, SDL_Color c, int boxPixels) {
+    auto advance = [f](char32_t ch) {
+        int adv = 0;
+        return TTF_GlyphMetrics32(f, ch, nullptr, nullptr, nullptr, nullptr, &adv) == 0 ? adv : 0;
+    };
+    std::vector<TextLayout::Line> lines = TextLayout::lines(t.text, boxPixels, advance);
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const TextLayout::Line& l : lines) {
+        SDL_Surface* s = l.end > l.begin ? TTF_RenderUTF8_Blended(f, t.text.substr(l.begin, l.end - l.begin).c_str(), c) : nullptr;
+        if (s) width = std::max(width, s->w);
+        rendered.push_back(s);
+    }
+    int skip = TTF_FontLineSkip(f);
+    int height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(f);
+    SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        SDL_Surface* s = rendered[i];
+        if (!s) continue;
+        if (out) {
+            int x = t.align == Align::Center ? (width - s->w) / 2 : t.align == Align::Right ? width - s->w : 0;
+            SDL_Rect at{x, static_cast<int>(i) * skip, s->w, s->h};
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);  // lines do not overlap: copy, keeping the glyphs' alpha
+            SDL_BlitSurface(s, nullptr, out, &at);
+        }
+        SDL_FreeSurface(s);
+    }
+    return out;
 }
 
 void TextPainter::endFrame() {

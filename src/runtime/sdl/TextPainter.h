@@ -46,6 +46,7 @@ private:
         long lastUsed = 0;
     };
     TTF_Font* font(bool bold, bool cjk, int size);
+    SDL_Surface* render(TTF_Font* f, const TextField& t, SDL_Color c, int boxPixels);
 
     SDL_Renderer* renderer_;
     Trace trace_;
