@@ -10,7 +10,11 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
 export SDL_FRAMEBUFFER_ACCELERATION="${SDL_FRAMEBUFFER_ACCELERATION:-0}"
 err="$(mktemp)"
-trap 'rm -f "$err"' EXIT
+# The game saves its progress in the user's data folder: a test's run saves
+# into a folder of its own and leaves the player's progress alone.
+data="$(mktemp -d)"
+export XDG_DATA_HOME="$data"
+trap 'rm -f "$err"; rm -rf "$data"' EXIT
 for driver in ${SDL_VIDEODRIVER:-offscreen} dummy; do
   SDL_VIDEODRIVER="$driver" "$bin" "$@" 2>"$err"
   got=$?

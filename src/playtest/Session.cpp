@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "Failure.h"
+#include "runtime/ContentLoader.h"
 
 namespace playtest {
 
@@ -11,7 +12,7 @@ Session::Session(const Setup& setup)
     f.stageWidth = f.fullScreenWidth = setup.width;
     f.stageHeight = setup.height;
     hooks_->registerClasses(registry_);
-    if (std::string fault = registry_.check(*setup.content); !fault.empty()) throw Failure(fault);
+    if (std::string fault = registry_.check(*setup.content); !fault.empty()) throw Failure(rt::oneLine(fault));
     app_ = std::make_unique<rt::App>(*platform_, setup.content, registry_, setup.seed);
     app_->start();
     probe_ = hooks_->probe(*app_);
