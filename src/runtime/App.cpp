@@ -24,7 +24,8 @@ App::App(Platform& platform, std::shared_ptr<const Content> content, const Class
       content_(std::move(content)),
       registry_(registry),
       random_(seed),
-      sound_(*this, platform.sound(), *content_) {}
+      sound_(*this, platform.sound(), *content_),
+      wallAtStart_(platform.wallMs()) {}
 
 App::~App() {
     if (stage_) stage_->dispose();
@@ -50,6 +51,12 @@ void App::start() {
     loader_.notify(progress);
     Event done(EventType::LoadComplete);
     loader_.notify(done);
+}
+
+double App::clockMs() {
+    std::optional<double> wall = platform_.wallMs();
+    if (!wall || !wallAtStart_) return now_;
+    return *wall - *wallAtStart_;
 }
 
 LocalStore& App::store(const std::string& name) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,12 @@ public:
     LocalStore& store(const std::string& name);
     EventDispatcher& loader() { return loader_; }
 
-    double now() const { return now_; }  // ms since the app started
+    // The tick clock: ms of app time, which timers, ticks and tweens run on.
+    // After a stall it skips ahead rather than catching up tick by tick.
+    double now() const { return now_; }
+    // The ms since the app started by the wall, stalls and time in the
+    // background included: the clock that scores. Headless, the tick clock.
+    double clockMs();
     double fps() const { return content_->fps; }
     double tickMs() const { return 1000.0 / content_->fps; }
     long ticks() const { return ticks_; }
@@ -111,6 +117,7 @@ private:
     std::vector<std::string> traceLog_;
     int depth_ = 0;
     double now_ = 0;
+    std::optional<double> wallAtStart_;
     long ticks_ = 0;
     bool quit_ = false;
     std::weak_ptr<DisplayObject> lastTap_;

@@ -2,9 +2,10 @@
 
 namespace rt::sdl {
 
-// The app's time from the wall clock. When the app falls far behind (a
+// The app's tick clock from the wall clock. When the app falls far behind (a
 // pause, a stall, a debugger), the clock is shifted so that the app goes on
-// from where it was instead of running every missed tick at once.
+// from where it was instead of running every missed tick at once. Only the
+// ticks skip: the clock that scores stays on the wall (App::clockMs).
 class FrameClock {
 public:
     static constexpr double kMaxLagMs = 250;
