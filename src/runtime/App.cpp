@@ -74,15 +74,58 @@ bool App::openUrl(const std::string& url) {
     return platform_.openUrl(url);
 }
 
+void App::noteShownChange(const DisplayObject& o, bool children) {
+    if (screenChanged_) return;
+    bool& noted = children ? o.childChangeNoted_ : o.ownChangeNoted_;
+    if (noted) return;
+    bool listed = o.ownChangeNoted_ || o.childChangeNoted_;
+    // Still being built, so not on any stage yet: inserting it will tell.
+    std::weak_ptr<const DisplayObject> w = o.weak_from_this();
+    if (w.expired()) return;
+    noted = true;
+    if (!listed) changed_.push_back(std::move(w));
+}
+
+// Seen when every ancestor (and the object itself, for its children) is
+// visible and the top is the stage.
+bool App::showsOnStage(const DisplayObject& o, bool withItself) const {
+    const DisplayObject* top = &o;
+    for (const DisplayObject* p = withItself ? &o : o.parent(); p; p = p->parent()) {
+        if (!p->visible || p->alpha <= 0) return false;
+        top = p;
+    }
+    return top == stage_.get();
+}
+
+bool App::screenChanged() {
+    for (auto& w : changed_) {
+        auto o = w.lock();
+        if (!o) continue;
+        // Its own look shows as soon as its ancestors do: a weaker test than its children's.
+        bool shows = !screenChanged_ && showsOnStage(*o, !o->ownChangeNoted_);
+        o->ownChangeNoted_ = o->childChangeNoted_ = false;
+        if (shows) screenChanged_ = true;
+    }
+    changed_.clear();  // keeps its room: noting allocates nothing once warm
+    return screenChanged_;
+}
+
+void App::screenPresented() {
+    screenChanged();  // forgets the noted objects
+    screenChanged_ = false;
+}
+
 void App::onTick(const Owner& owner, const std::string& tag, std::function<void()> fn) {
     ticker_.addListener(EventType::Tick, owner, tag, [fn = std::move(fn)](Event&) { fn(); });
 }
 
 void App::offTick(const Owner& owner, const std::string& tag) { ticker_.removeListener(EventType::Tick, owner, tag); }
 
+// Multiply before dividing, so tick n falls on n * 1000 / fps exactly.
+double App::nextDue() const { return std::min((ticks_ + 1) * 1000.0 / content_->fps, timers_.nextDue()); }
+
 void App::advanceTo(double ms) {
     for (;;) {
-        // Multiply before dividing, so tick n falls on n * 1000 / fps exactly.
         double tickAt = (ticks_ + 1) * 1000.0 / content_->fps;
         double timerAt = timers_.nextDue();
         double soundAt = sound_.nextEnd();
@@ -113,12 +156,16 @@ void App::collectPlaying(Container& c, std::vector<std::weak_ptr<DisplayObject>>
 void App::doTick() {
     ++ticks_;
     std::vector<std::weak_ptr<DisplayObject>> playing;
+    playing.swap(playing_);
+    playing.clear();
     collectPlaying(*stage_, playing);
     for (auto& w : playing) {
         Ref obj = w.lock();
         auto* clip = dynamic_cast<MovieClip*>(obj.get());
         if (clip && !clip->disposed() && clip->stage()) clip->advanceTick();
     }
+    playing.clear();  // lets the clips go
+    playing_.swap(playing);
     Event e(EventType::Tick);
     ticker_.notify(e);
     tweens_.update(tickMs());
@@ -181,6 +228,7 @@ void App::key(Key k) {
 void App::resize(int w, int h) {
     stage_->stageWidth = w;
     stage_->stageHeight = h;
+    markScreenChanged();
     Event e(EventType::Resize);
     notifyStage(e);
 }

@@ -53,6 +53,8 @@ public:
     double fps() const { return content_->fps; }
     double tickMs() const { return 1000.0 / content_->fps; }
     long ticks() const { return ticks_; }
+    // When the next frame tick or timer is due: the time to wake the app.
+    double nextDue() const;
     double designWidth() const { return content_->width; }
     double designHeight() const { return content_->height; }
     DeviceFacts facts() { return platform_.facts(); }
@@ -61,6 +63,16 @@ public:
     // Frame tick hooks: each dies with its owner; the same (owner, tag) twice adds nothing.
     void onTick(const Owner& owner, const std::string& tag, std::function<void()> fn);
     void offTick(const Owner& owner, const std::string& tag);
+
+    // What shows changed since the last present: a property, a child added,
+    // removed or moved, a bitmap drawn into. A backend draws only then, and
+    // marks the whole screen changed itself when its window was exposed.
+    // A change below a hidden or a detached object shows nothing.
+    bool screenChanged();
+    void markScreenChanged() { screenChanged_ = true; }
+    void screenPresented();
+    // A display property of the object, or its list of children, changed.
+    void noteShownChange(const DisplayObject& o, bool children);
 
     // Driving the app.
     void advanceTo(double ms);
@@ -100,6 +112,7 @@ private:
     void bubble(DisplayObject* target, Event& e);
     void notifyStage(Event& e);
     void collectPlaying(Container& c, std::vector<std::weak_ptr<DisplayObject>>& out);
+    bool showsOnStage(const DisplayObject& o, bool withItself) const;
 
     Platform& platform_;
     std::shared_ptr<const Content> content_;
@@ -114,12 +127,15 @@ private:
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<MovieClip> root_;
     std::vector<Ref> graveyard_;
+    std::vector<std::weak_ptr<DisplayObject>> playing_;  // kept between ticks: a tick allocates nothing
     std::vector<std::string> traceLog_;
     int depth_ = 0;
     double now_ = 0;
     std::optional<double> wallAtStart_;
     long ticks_ = 0;
     bool quit_ = false;
+    bool screenChanged_ = true;
+    std::vector<std::weak_ptr<const DisplayObject>> changed_;  // noted since the last present
     std::weak_ptr<DisplayObject> lastTap_;
     double lastTapAt_ = -1e9;
 };

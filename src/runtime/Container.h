@@ -13,7 +13,7 @@ public:
     const char* kind() const override { return "clip"; }
 
     bool mouseChildren = true;  // whether the children take taps
-    std::optional<Perspective> perspective;
+    Shown<std::optional<Perspective>> perspective{this, std::nullopt};
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObject* childAt(int i) const { return children_.at(i).get(); }
