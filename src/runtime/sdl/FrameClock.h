@@ -14,6 +14,8 @@ public:
     // The time to advance the app to, given the wall clock and the app's own time.
     double appTime(double wallMs, double appNowMs, double tickMs);
     double offset() const { return offset_; }
+    // The wall time at which the app's clock reads `appMs`.
+    double wallAt(double appMs) const { return appMs + offset_; }
 
 private:
     double offset_;
