@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,44 +15,68 @@
 
 namespace rt::sdl {
 
+// A texture as drawn: opaque ones need no blending, and only the inked part
+// of a bitmap holds anything to show.
+struct Raster {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    SDL_Rect inked{0, 0, 0, 0};  // in the texture's pixels
+    uint64_t content = 0;        // tells apart what two textures at one address held
+};
+
 // Textures of art files per (file, pixel size) and of bitmaps per bitmap, for
 // one SDL_Renderer. An art file is rasterised again only when it is drawn at
-// another pixel size; entries not drawn for a while are dropped.
+// another pixel size. The cache is bounded by bytes: past the bound it drops
+// what the frame just drawn did not use, the longest unused first, and
+// whatever no frame drew for a while goes anyway, so a level left is released.
 class ArtCache {
 public:
     using Trace = std::function<void(const std::string&)>;
-    ArtCache(SDL_Renderer* r, Trace trace) : renderer_(r), trace_(std::move(trace)) {}
+    static constexpr size_t kDefaultBudget = 48u << 20;
+    static constexpr long kKeepFrames = 90;
+
+    ArtCache(SDL_Renderer* r, Trace trace, size_t budgetBytes = kDefaultBudget)
+        : renderer_(r), trace_(std::move(trace)), budget_(budgetBytes) {}
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
 
-    // Null for missing art, which is traced once per file.
-    SDL_Texture* art(const std::filesystem::path& file, int pixelW, int pixelH);
-    SDL_Texture* bitmap(BitmapData& bmp);
-    // Ends a frame: drops what was not used for some frames.
+    // No texture for missing art, which is traced once per file.
+    Raster art(const std::filesystem::path& file, int pixelW, int pixelH);
+    Raster bitmap(BitmapData& bmp);
+    // Ends a frame: drops what the bound and the age say.
     void endFrame();
     int rasterisations() const { return rasterisations_; }
+    size_t bytes() const { return bytes_; }
+    size_t entries() const { return art_.size() + bitmaps_.size(); }
 
 private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Raster raster;
+        size_t bytes = 0;
         long lastUsed = 0;
     };
     struct BitmapEntry {
-        SDL_Texture* texture = nullptr;
+        Entry e;
         std::weak_ptr<void> pixels;  // the storage it was made from
         uint64_t version = 0;
-        long lastUsed = 0;
+        uint64_t id = 0;
     };
-    SDL_Texture* upload(SDL_Surface* s);
+    Entry upload(SDL_Surface* s);
+    void drop(Entry& e);
+    void refresh(BitmapEntry& be, BitmapData& bmp);
+    bool dropOldest();
 
     SDL_Renderer* renderer_;
     Trace trace_;
+    size_t budget_;
+    size_t bytes_ = 0;
     std::map<std::tuple<std::string, int, int>, Entry> art_;
     std::map<const BitmapData*, BitmapEntry> bitmaps_;
     std::set<std::string> missing_;
     long frame_ = 0;
     int rasterisations_ = 0;
+    uint64_t made_ = 0;  // textures made so far
 };
 
 }  // namespace rt::sdl

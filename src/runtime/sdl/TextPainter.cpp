@@ -71,7 +71,7 @@ TTF_Font* TextPainter::font(bool bold, bool cjk, int size) {
 TextPainter::Block TextPainter::paint(const TextField& t, int pixelSize, int boxPixels) {
     if (t.text.empty() || pixelSize < 1) return {};
     std::string key = std::to_string(pixelSize) + '|' + std::to_string(boxPixels) + '|' + std::to_string(t.bold) + '|' +
-                      std::to_string(t.color) + '|' + std::to_string(static_cast<int>(t.align)) + '|' + t.text;
+                      std::to_string(t.color) + '|' + std::to_string(static_cast<int>(t.align.get())) + '|' + t.text;
     auto it = blocks_.find(key);
     if (it == blocks_.end()) {
         Block b;
