@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -116,17 +117,40 @@ void BM_PeakMemoryEveryLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryEveryLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+bool isShot(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    return i != std::string::npos && line.compare(i, 5, "shot ") == 0;
+}
+
+// The script as it stands, and again without its screenshots (each draws the
+// whole screen afresh and writes a PNG), which shows the game's own share.
 void playScript(benchmark::State& state, const LevelInfo& level, const fs::path& script) {
+    fs::path bare = fs::temp_directory_path() / ("bench-" + std::to_string(getpid()) + "-" + script.filename().string());
+    int shots = 0;
+    {
+        std::ifstream in(script);
+        std::ofstream out(bare);
+        for (std::string line; std::getline(in, line);) {
+            bool shot = isShot(line);
+            shots += shot;
+            out << (shot ? "" : line) << "\n";
+        }
+    }
     for (auto _ : state) {
         Run r = spawnAndWait({PLAYTEST_BIN, script.string()});
-        if (!r.ok) return state.SkipWithError(("the play script failed: " + script.string()).c_str());
+        Run b = spawnAndWait({PLAYTEST_BIN, bare.string()});
+        if (!r.ok || !b.ok) return state.SkipWithError(("the play script failed: " + script.string()).c_str());
         state.SetIterationTime(r.wallS);
         state.counters["cpu_s"] = r.cpuS;
         state.counters["peak_rss_MB"] = r.peakMB;
+        state.counters["bare_cpu_s"] = b.cpuS;
+        state.counters["bare_peak_rss_MB"] = b.peakMB;
         state.counters["views"] = static_cast<double>(level.views.size());
         state.counters["items"] = level.items;
-        state.counters["cpu_ms_per_view"] = r.cpuS * 1000 / std::max<size_t>(1, level.views.size());
+        state.counters["shots"] = shots;
     }
+    std::error_code ec;
+    fs::remove(bare, ec);
 }
 
 }  // namespace

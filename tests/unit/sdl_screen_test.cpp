@@ -15,6 +15,7 @@
 #include "runtime/Picture.h"
 #include "runtime/TextField.h"
 #include "runtime/headless/HeadlessPlatform.h"
+#include "runtime/sdl/ArtCache.h"
 #include "runtime/sdl/BitmapSurface.h"
 #include "runtime/sdl/Screenshot.h"
 #include "runtime/sdl/SdlBitmaps.h"
@@ -214,6 +215,38 @@ TEST_F(SdlScreen, RedrawsOnlyWhatChangedAndShowsTheSame) {
     painter.invalidate();
     painter.renderStage(app->stage());
     EXPECT_EQ(painter.pixelsDrawn(), 1136 * 640);
+}
+
+// The cache keeps to its bound by dropping what the last frame did not draw,
+// and lets go of what no frame drew for a while: a screen left is released.
+TEST_F(SdlScreen, ArtCacheKeepsToItsBoundAndReleasesWhatIsNoLongerDrawn) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        const size_t tile = 100 * 100 * 4;
+        rt::sdl::ArtCache cache(r, [](const std::string&) {}, 3 * tile);
+        fs::path art = content->dir / "tile.svg";
+        auto frame = [&](std::initializer_list<int> sizes) {
+            for (int s : sizes) EXPECT_NE(cache.art(art, s, 100).texture, nullptr);
+            cache.endFrame();
+        };
+        frame({100, 101});  // one screen
+        EXPECT_EQ(cache.bytes(), 2 * tile);
+        frame({102, 103});  // the next: past the bound, the first screen goes
+        EXPECT_LE(cache.bytes(), 3 * tile);
+        EXPECT_EQ(cache.entries(), 3u);
+        int made = cache.rasterisations();
+        frame({102, 103});
+        EXPECT_EQ(cache.rasterisations(), made);  // what the screen draws stays
+        frame({100, 101, 102, 103});  // a frame bigger than the bound keeps what it draws
+        EXPECT_EQ(cache.entries(), 4u);
+        for (long i = 0; i <= rt::sdl::ArtCache::kKeepFrames; ++i) frame({103});
+        EXPECT_EQ(cache.entries(), 1u);
+        EXPECT_EQ(cache.bytes(), tile);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
 }
 
 TEST_F(SdlScreen, MissingArtDrawsNothingAndTracesOnce) {
