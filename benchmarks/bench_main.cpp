@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Probes.h"
 
@@ -14,7 +16,8 @@ void registerProcessBenchmarks();
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0) return bench::runProbe(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0)
+        return bench::runProbe(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     bench::registerRuntimeBenchmarks();
     bench::registerScreenBenchmarks();
     bench::registerProcessBenchmarks();

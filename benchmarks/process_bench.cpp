@@ -3,12 +3,13 @@
 // script headless (CPU and peak memory, against the level's views and items).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -37,52 +38,78 @@ double since(std::chrono::steady_clock::time_point t) {
 
 // Waits for the offscreen driver to write the program's first frame into `dir`.
 double firstFrameIn(const fs::path& dir, pid_t pid, std::chrono::steady_clock::time_point t) {
-    int fd = inotify_init1(IN_NONBLOCK);
+    int fd = inotify_init1(0);
     if (fd < 0) return -1;
     inotify_add_watch(fd, dir.c_str(), IN_CREATE);
     double at = -1;
+    pollfd p{fd, POLLIN, 0};
     while (at < 0 && since(t) < 10) {
-        char buf[4096];
-        if (read(fd, buf, sizeof buf) > 0) at = since(t);
+        if (poll(&p, 1, 5) > 0) at = since(t);
         else if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // gone before a frame
-        else usleep(200);
     }
     close(fd);
     return at;
 }
 
-// Runs a program to its end, with the offscreen devices; for `frames`, in a
-// fresh folder where the offscreen driver saves each presented frame.
-Run spawnAndWait(const std::vector<std::string>& args, bool frames = false) {
+// Runs the window program to its end in a fresh folder, where the offscreen
+// driver saves each frame it presents.
+Run startWindowProgram() {
     useOffscreenDevices();
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     fs::path dir = fs::temp_directory_path() / ("bench-frames-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    char* argv[] = {const_cast<char*>(ESCAPE_BIN), const_cast<char*>("--frames"), const_cast<char*>("0"), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (frames) {
-        fs::create_directories(dir);
-        setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
-        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
+    Run r;
+    auto t = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    unsetenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES");
+    if (spawned == 0) {
+        r.firstFrameS = firstFrameIn(dir, pid, t);
+        int status = 0;
+        r.ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        r.wallS = since(t);
     }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return r;
+}
+
+// Runs a program to its end through the small "run" probe, which reports
+// its CPU time and peak memory.
+Run measured(const std::vector<std::string>& args) {
+    useOffscreenDevices();
+    std::vector<std::string> all{fs::read_symlink("/proc/self/exe").string(), "--probe", "run"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (const std::string& a : all) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     Run r;
     auto t = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    unsetenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES");
-    if (spawned != 0) return r;
-    if (frames) r.firstFrameS = firstFrameIn(dir, pid, t);
+    close(out[1]);
+    std::string said;
+    char buf[256];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+    close(out[0]);
     int status = 0;
-    rusage u{};
-    if (wait4(pid, &status, 0, &u) != pid) return r;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) return r;
     r.wallS = since(t);
-    r.cpuS = static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-    r.peakMB = static_cast<double>(u.ru_maxrss) / 1024.0;
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::error_code ec;
-    if (frames) fs::remove_all(dir, ec);
+    double kb = 0;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::sscanf(said.c_str(), "%lf %lf", &r.cpuS, &kb) == 2;
+    r.peakMB = kb / 1024.0;
     return r;
 }
 
@@ -96,7 +123,7 @@ double median(std::vector<double> v) {
 void BM_StartToFirstFrame(benchmark::State& state) {
     std::vector<double> first, whole;
     for (auto _ : state) {
-        Run r = spawnAndWait({ESCAPE_BIN, "--frames", "0"}, true);
+        Run r = startWindowProgram();
         if (!r.ok || r.firstFrameS < 0) return state.SkipWithError("the window program showed no frame");
         first.push_back(r.firstFrameS);
         whole.push_back(r.wallS);
@@ -109,7 +136,7 @@ BENCHMARK(BM_StartToFirstFrame)->Iterations(15)->UseManualTime()->Unit(benchmark
 
 void BM_PeakMemoryEveryLevel(benchmark::State& state) {
     for (auto _ : state) {
-        Run r = spawnAndWait({fs::read_symlink("/proc/self/exe").string(), "--probe", "levels"});
+        Run r = measured({fs::read_symlink("/proc/self/exe").string(), "--probe", "levels"});
         if (!r.ok) return state.SkipWithError("the probe failed");
         state.SetIterationTime(r.wallS);
         state.counters["peak_rss_MB"] = r.peakMB;
@@ -137,8 +164,8 @@ void playScript(benchmark::State& state, const LevelInfo& level, const fs::path&
         }
     }
     for (auto _ : state) {
-        Run r = spawnAndWait({PLAYTEST_BIN, script.string()});
-        Run b = spawnAndWait({PLAYTEST_BIN, bare.string()});
+        Run r = measured({PLAYTEST_BIN, script.string()});
+        Run b = measured({PLAYTEST_BIN, bare.string()});
         if (!r.ok || !b.ok) return state.SkipWithError(("the play script failed: " + script.string()).c_str());
         state.SetIterationTime(r.wallS);
         state.counters["cpu_s"] = r.cpuS;
