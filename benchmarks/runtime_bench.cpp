@@ -16,20 +16,26 @@ void BM_LoadContent(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadContent)->Unit(benchmark::kMillisecond);
 
-// Ticks on the first room of a level, once it has settled.
+// Ticks on the first room of a level, once it has settled. The level's tune
+// starting again at its end makes a new channel: those ticks count apart.
 void tickFirstRoom(benchmark::State& state, int level) {
     rt::headless::HeadlessPlatform platform;
     Game game(platform, loadGame());
     game.toLevel(level);
     rt::App& app = game.app();
     game.run(2000);
-    long ticks = 0;
-    AllocationCount allocations;
+    long steadyTicks = 0, steadyAllocations = 0, restarts = 0, restartAllocations = 0;
     for (auto _ : state) {
+        size_t plays = platform.recording().plays().size();
+        AllocationCount allocations;
         app.advanceTo(app.now() + app.tickMs());
-        ++ticks;
+        bool restarted = platform.recording().plays().size() != plays;
+        (restarted ? restarts : steadyTicks) += 1;
+        (restarted ? restartAllocations : steadyAllocations) += allocations.count();
     }
-    state.counters["allocs_per_tick"] = static_cast<double>(allocations.count()) / std::max(1L, ticks);
+    state.counters["allocs_per_steady_tick"] = static_cast<double>(steadyAllocations) / std::max(1L, steadyTicks);
+    state.counters["tune_restarts"] = static_cast<double>(restarts);
+    state.counters["allocs_per_restart"] = static_cast<double>(restartAllocations) / std::max(1L, restarts);
 }
 
 void BM_HitTestOnALevelFrame(benchmark::State& state) {
