@@ -146,8 +146,8 @@ void App::advanceTo(double ms) {
 
 void App::collectPlaying(Container& c, std::vector<std::weak_ptr<DisplayObject>>& out) {
     for (auto& ch : c.children()) {
-        if (auto* clip = dynamic_cast<MovieClip*>(ch.get()); clip && clip->playing()) out.push_back(ch);
-        if (auto* sub = dynamic_cast<Container*>(ch.get())) collectPlaying(*sub, out);
+        if (auto* clip = ch->asClip(); clip && clip->playing()) out.push_back(ch);
+        if (auto* sub = ch->asContainer()) collectPlaying(*sub, out);
     }
 }
 
@@ -161,7 +161,7 @@ void App::doTick() {
     collectPlaying(*stage_, playing);
     for (auto& w : playing) {
         Ref obj = w.lock();
-        auto* clip = dynamic_cast<MovieClip*>(obj.get());
+        MovieClip* clip = obj ? obj->asClip() : nullptr;
         if (clip && !clip->disposed() && clip->stage()) clip->advanceTick();
     }
     playing.clear();  // lets the clips go

@@ -11,6 +11,7 @@ public:
 
     std::string className() const override { return "Container"; }
     const char* kind() const override { return "clip"; }
+    Container* asContainer() override { return this; }
 
     bool mouseChildren = true;  // whether the children take taps
     Shown<std::optional<Perspective>> perspective{this, std::nullopt};

@@ -11,6 +11,7 @@ namespace rt {
 
 class App;
 class Container;
+class MovieClip;
 class Stage;
 
 enum class BlendMode { Normal, Add, Subtract, Screen };
@@ -54,6 +55,9 @@ public:
     virtual std::string className() const = 0;
     // Dump the kind: "clip", "text", "picture", "rect", "stage".
     virtual const char* kind() const = 0;
+    // Casts for the walks of every tick and every frame, cheaper than dynamic_cast.
+    virtual Container* asContainer() { return nullptr; }
+    virtual MovieClip* asClip() { return nullptr; }
 
     std::string name;
     Shown<double> x{this, 0}, y{this, 0};

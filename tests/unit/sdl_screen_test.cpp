@@ -226,9 +226,8 @@ TEST_F(SdlScreen, ArtCacheKeepsToItsBoundAndReleasesWhatIsNoLongerDrawn) {
     {
         const size_t tile = 100 * 100 * 4;
         rt::sdl::ArtCache cache(r, [](const std::string&) {}, 3 * tile);
-        fs::path art = content->dir / "tile.svg";
         auto frame = [&](std::initializer_list<int> sizes) {
-            for (int s : sizes) EXPECT_NE(cache.art(art, s, 100).texture, nullptr);
+            for (int s : sizes) EXPECT_NE(cache.art(content->dir, "tile.svg", s, 100).texture, nullptr);
             cache.endFrame();
         };
         frame({100, 101});  // one screen

@@ -49,22 +49,28 @@ ArtCache::Entry ArtCache::upload(SDL_Surface* s) {
     return e;
 }
 
-Raster ArtCache::art(const std::filesystem::path& file, int pixelW, int pixelH) {
-    std::string key = file.string();
-    if (missing_.count(key)) return {};
+Raster ArtCache::art(const std::filesystem::path& dir, const std::string& file, int pixelW, int pixelH) {
+    if (dir.native() != dir_.native()) {  // other content: nothing of the old one serves
+        for (auto& [k, e] : art_) drop(e);
+        art_.clear();
+        missing_.clear();
+        dir_ = dir;
+    }
     // A PNG serves every size from one texture.
     bool fixed = ArtLoader::isFixedSize(file);
-    auto id = std::make_tuple(key, fixed ? 0 : pixelW, fixed ? 0 : pixelH);
+    ArtKeyView id{file, fixed ? 0 : pixelW, fixed ? 0 : pixelH};
     auto it = art_.find(id);
     if (it == art_.end()) {
-        SDL_Surface* s = fixed ? ArtLoader::loadNatural(file) : ArtLoader::load(file, pixelW, pixelH);
+        if (missing_.count(file)) return {};
+        std::filesystem::path path = dir / file;
+        SDL_Surface* s = fixed ? ArtLoader::loadNatural(path) : ArtLoader::load(path, pixelW, pixelH);
         if (!s) {
-            missing_.insert(key);
-            trace_("art not drawn: " + key + " (" + SDL_GetError() + ")");
+            missing_.insert(file);
+            trace_("art not drawn: " + path.string() + " (" + SDL_GetError() + ")");
             return {};
         }
         ++rasterisations_;
-        it = art_.emplace(id, upload(s)).first;
+        it = art_.emplace(ArtKey{file, id.w, id.h}, upload(s)).first;
     }
     it->second.lastUsed = frame_;
     return it->second.raster;

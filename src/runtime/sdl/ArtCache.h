@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include <SDL.h>
@@ -41,8 +42,9 @@ public:
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
 
-    // No texture for missing art, which is traced once per file.
-    Raster art(const std::filesystem::path& file, int pixelW, int pixelH);
+    // An art file of the content in `dir` at a pixel size; no texture for
+    // missing art, which is traced once per file.
+    Raster art(const std::filesystem::path& dir, const std::string& file, int pixelW, int pixelH);
     Raster bitmap(BitmapData& bmp);
     // Ends a frame: drops what the bound and the age say.
     void endFrame();
@@ -55,6 +57,23 @@ private:
         Raster raster;
         size_t bytes = 0;
         long lastUsed = 0;
+    };
+    // Looked up every frame for every picture: by a view of the name, so a
+    // hit builds no string.
+    struct ArtKey {
+        std::string file;
+        int w, h;
+    };
+    struct ArtKeyView {
+        std::string_view file;
+        int w, h;
+    };
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.file, a.w, a.h) < std::tie(b.file, b.w, b.h);
+        }
     };
     struct BitmapEntry {
         Entry e;
@@ -71,7 +90,8 @@ private:
     Trace trace_;
     size_t budget_;
     size_t bytes_ = 0;
-    std::map<std::tuple<std::string, int, int>, Entry> art_;
+    std::map<ArtKey, Entry, KeyOrder> art_;
+    std::filesystem::path dir_;  // the content the art comes from
     std::map<const BitmapData*, BitmapEntry> bitmaps_;
     std::set<std::string> missing_;
     long frame_ = 0;

@@ -22,7 +22,11 @@ uint32_t over(uint32_t dst, uint32_t srcRgb, uint32_t srcA) {
     if (srcA == 255 || (dst >> 24) == 0) return srcA << 24 | srcRgb;  // nothing of the old pixel shows through
     // Weights scaled by 255 so the colour mix and the alpha agree exactly.
     uint32_t ws = srcA * 255, wd = (dst >> 24) * (255 - srcA), total = ws + wd;
-    auto mix = [&](int shift) { return ((srcRgb >> shift & 0xFF) * ws + (dst >> shift & 0xFF) * wd + total / 2) / total; };
+    // One division for the three channels: sparkles overlap by the hundred each tick.
+    float per = 1.0f / static_cast<float>(total);
+    auto mix = [&](int shift) {
+        return static_cast<uint32_t>(static_cast<float>((srcRgb >> shift & 0xFF) * ws + (dst >> shift & 0xFF) * wd) * per + 0.5f);
+    };
     return ((total + 127) / 255) << 24 | mix(16) << 16 | mix(8) << 8 | mix(0);
 }
 
@@ -93,6 +97,7 @@ void SdlBitmaps::copyMasked(BitmapData& dst, const std::string& file, double art
         const uint32_t* k = row(m, my + j) + mx;
         uint32_t* d = row(out, oy + j) + ox;
         for (int i = i0; i < i1; ++i) {
+            if ((s[i] >> 24) == 0) continue;
             uint32_t a = (s[i] >> 24) * (k[i] >> 24) / 255;
             if (a) d[i] = over(d[i], s[i] & 0xFFFFFF, a);
         }

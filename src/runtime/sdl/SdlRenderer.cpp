@@ -138,9 +138,11 @@ void SdlRenderer::addTree(DisplayObject& o, const Paint& parent) {
     clipped.clip = parent.clip;
     p.clip = clipOf(o, clipped);
     if (p.clip && (p.clip->w <= 0 || p.clip->h <= 0)) return;
-    addOwn(o, p);
-    if (auto* c = dynamic_cast<Container*>(&o))
+    if (Container* c = o.asContainer()) {
         for (auto& child : c->children()) addTree(*child, p);
+        return;
+    }
+    addOwn(o, p);
 }
 
 void SdlRenderer::addOwn(DisplayObject& o, const Paint& p) {
@@ -184,7 +186,7 @@ void SdlRenderer::addPicture(Picture& pic, const Paint& p) {
     int pw, ph;
     pixelSize(p.m, local, pw, ph);
     if (pw < 1 || ph < 1) return;
-    Raster r = art_.art(pic.app().content().dir / pic.art.get(), pw, ph);
+    Raster r = art_.art(pic.app().content().dir, pic.art, pw, ph);
     if (!r.texture) return;
     addTexture(r, local, p, nullptr, pic.smoothing);
 }
