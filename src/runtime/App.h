@@ -124,6 +124,10 @@ private:
     EventDispatcher ticker_;
     EventDispatcher loader_;
     std::map<std::string, std::unique_ptr<LocalStore>> stores_;
+    // Declared before the tree, so that they outlive it: a destructor in the
+    // tree may still set a property of another object.
+    bool screenChanged_ = true;
+    std::vector<std::weak_ptr<const DisplayObject>> changed_;  // noted since the last present
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<MovieClip> root_;
     std::vector<Ref> graveyard_;
@@ -134,8 +138,6 @@ private:
     std::optional<double> wallAtStart_;
     long ticks_ = 0;
     bool quit_ = false;
-    bool screenChanged_ = true;
-    std::vector<std::weak_ptr<const DisplayObject>> changed_;  // noted since the last present
     std::weak_ptr<DisplayObject> lastTap_;
     double lastTapAt_ = -1e9;
 };

@@ -17,13 +17,20 @@ bool same(const SDL_Vertex& a, const SDL_Vertex& b) {
 }
 
 // The smallest whole-pixel rectangle around the points, one pixel wider each
-// way for the filtering at the edges.
+// way for the filtering at the edges. A projection gone far off the screen
+// stays within what a pixel rectangle can hold.
+constexpr float kFar = 1e6f;
+
 template <class Points>
 SDL_Rect around(int n, Points at) {
-    SDL_FPoint p = at(0);
+    auto near = [](SDL_FPoint p) {
+        if (std::isnan(p.x) || std::isnan(p.y)) return SDL_FPoint{0, 0};  // not a number: no place at all
+        return SDL_FPoint{std::clamp(p.x, -kFar, kFar), std::clamp(p.y, -kFar, kFar)};
+    };
+    SDL_FPoint p = near(at(0));
     float l = p.x, t = p.y, r = l, b = t;
     for (int i = 1; i < n; ++i) {
-        p = at(i);
+        p = near(at(i));
         l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
     }
     int x = static_cast<int>(std::floor(l)) - 1, y = static_cast<int>(std::floor(t)) - 1;
