@@ -202,13 +202,18 @@ TEST_F(SdlScreen, RedrawsOnlyWhatChangedAndShowsTheSame) {
     rt::sdl::SdlRenderer painter(kept.r, [](const std::string&) {});
     painter.renderStage(app->stage());
     EXPECT_EQ(painter.pixelsDrawn(), 1136 * 640);
+    painter.renderStage(app->stage());  // the turned picture, now copied from a texture turned once
+    EXPECT_LE(painter.pixelsDrawn(), 70 * 120);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
         painter.renderStage(app->stage());
         EXPECT_LE(painter.pixelsDrawn(), c.mostPixels);
+        // A fresh renderer's second frame, drawn whole: turned art comes from the cache then, too.
         Target fresh;
         rt::sdl::SdlRenderer whole(fresh.r, [](const std::string&) {});
+        whole.renderStage(app->stage());
+        whole.invalidate();
         whole.renderStage(app->stage());
         EXPECT_TRUE(kept.sameAs(fresh));
     }

@@ -1,5 +1,7 @@
 #include "ArtCache.h"
 
+#include <cmath>
+
 #include "ArtLoader.h"
 #include "BitmapSurface.h"
 
@@ -24,6 +26,7 @@ bool allOpaque(const SDL_Surface* s) {
 ArtCache::~ArtCache() {
     for (auto& [k, e] : art_) drop(e);
     for (auto& [k, b] : bitmaps_) drop(b.e);
+    for (auto& [k, e] : turned_) drop(e);
 }
 
 void ArtCache::drop(Entry& e) {
@@ -118,6 +121,49 @@ Raster ArtCache::bitmap(BitmapData& bmp) {
     return be.e.raster;
 }
 
+Raster ArtCache::turned(const Raster& upright, const SDL_Rect* src, const SDL_FRect& to, double angle,
+                        SDL_RendererFlip flip, SDL_ScaleMode scale) {
+    if (!upright.content || !SDL_RenderTargetSupported(renderer_)) return {};
+    TurnKey key{upright.content, angle, static_cast<int>(flip), to.w, to.h};
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        askedNow_.insert(key);
+        if (!askedBefore_.count(key)) return {};
+        it = turned_.emplace(key, turn(upright, src, to, angle, flip, scale)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.raster;
+}
+
+// The picture turned about the centre of a texture just big enough for it.
+ArtCache::Entry ArtCache::turn(const Raster& upright, const SDL_Rect* src, const SDL_FRect& to, double angle,
+                               SDL_RendererFlip flip, SDL_ScaleMode scale) {
+    double rad = angle * M_PI / 180, c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+    int w = static_cast<int>(std::ceil(to.w * c + to.h * s)) + 2, h = static_cast<int>(std::ceil(to.w * s + to.h * c)) + 2;
+    Entry e;
+    e.raster.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!e.raster.texture) return e;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, e.raster.texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(upright.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(upright.texture, scale);
+    SDL_SetTextureColorMod(upright.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(upright.texture, 255);
+    SDL_FRect d{(static_cast<float>(w) - to.w) / 2, (static_cast<float>(h) - to.h) / 2, to.w, to.h};
+    SDL_RenderCopyExF(renderer_, upright.texture, src, &d, angle, nullptr, flip);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_SetTextureBlendMode(e.raster.texture, SDL_BLENDMODE_BLEND);
+    e.raster.inked = {0, 0, w, h};
+    e.raster.content = ++made_;
+    e.bytes = bytesOf(w, h);
+    bytes_ += e.bytes;
+    e.lastUsed = frame_;
+    return e;
+}
+
 // The entry no frame used for longest, among those the frame just drawn did not use.
 bool ArtCache::dropOldest() {
     Entry* oldest = nullptr;
@@ -125,6 +171,8 @@ bool ArtCache::dropOldest() {
         if (e.raster.texture && e.lastUsed < frame_ && (!oldest || e.lastUsed < oldest->lastUsed)) oldest = &e;
     for (auto& [k, b] : bitmaps_)
         if (b.e.raster.texture && b.e.lastUsed < frame_ && (!oldest || b.e.lastUsed < oldest->lastUsed)) oldest = &b.e;
+    for (auto& [k, e] : turned_)
+        if (e.raster.texture && e.lastUsed < frame_ && (!oldest || e.lastUsed < oldest->lastUsed)) oldest = &e;
     if (!oldest) return false;
     drop(*oldest);
     return true;
@@ -134,6 +182,16 @@ void ArtCache::endFrame() {
     while (bytes_ > budget_ && dropOldest()) {
     }
     ++frame_;
+    askedBefore_.swap(askedNow_);
+    askedNow_.clear();
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (!it->second.raster.texture || frame_ - it->second.lastUsed > kKeepFrames) {
+            drop(it->second);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = art_.begin(); it != art_.end();) {
         if (!it->second.raster.texture || frame_ - it->second.lastUsed > kKeepFrames) {
             drop(it->second);

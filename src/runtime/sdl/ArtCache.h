@@ -46,6 +46,13 @@ public:
     // missing art, which is traced once per file.
     Raster art(const std::filesystem::path& dir, const std::string& file, int pixelW, int pixelH);
     Raster bitmap(BitmapData& bmp);
+    // Art drawn turned (`to` is its rectangle before the turn) as a texture
+    // turned once, to be copied straight: the software renderer would turn
+    // the picture again at every draw. Made the second frame running that the
+    // same turn is asked for, so that a turn that moves makes none; no
+    // texture until then, nor for a renderer without target textures.
+    Raster turned(const Raster& upright, const SDL_Rect* src, const SDL_FRect& to, double angle, SDL_RendererFlip flip,
+                  SDL_ScaleMode scale);
     // Ends a frame: drops what the bound and the age say.
     void endFrame();
     int rasterisations() const { return rasterisations_; }
@@ -75,6 +82,15 @@ private:
             return std::tie(a.file, a.w, a.h) < std::tie(b.file, b.w, b.h);
         }
     };
+    struct TurnKey {
+        uint64_t content;
+        double angle;
+        int flip;
+        float w, h;
+        bool operator<(const TurnKey& o) const {
+            return std::tie(content, angle, flip, w, h) < std::tie(o.content, o.angle, o.flip, o.w, o.h);
+        }
+    };
     struct BitmapEntry {
         Entry e;
         std::weak_ptr<void> pixels;  // the storage it was made from
@@ -82,6 +98,8 @@ private:
         uint64_t id = 0;
     };
     Entry upload(SDL_Surface* s);
+    Entry turn(const Raster& upright, const SDL_Rect* src, const SDL_FRect& to, double angle, SDL_RendererFlip flip,
+               SDL_ScaleMode scale);
     void drop(Entry& e);
     void refresh(BitmapEntry& be, BitmapData& bmp);
     bool dropOldest();
@@ -93,6 +111,8 @@ private:
     std::map<ArtKey, Entry, KeyOrder> art_;
     std::filesystem::path dir_;  // the content the art comes from
     std::map<const BitmapData*, BitmapEntry> bitmaps_;
+    std::map<TurnKey, Entry> turned_;
+    std::set<TurnKey> askedNow_, askedBefore_;  // turns drawn by this frame and the one before
     std::set<std::string> missing_;
     long frame_ = 0;
     int rasterisations_ = 0;

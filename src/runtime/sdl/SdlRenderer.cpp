@@ -239,11 +239,7 @@ void SdlRenderer::addTexture(const Raster& raster, const SDL_FRect& local, const
     op.to = {static_cast<float>(c.x) - w / 2, static_cast<float>(c.y) - h / 2, w, h};
     op.angle = std::atan2(uy, ux) * 180.0 / M_PI;
     op.flip = det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (std::abs(op.angle) >= 1e-9 || op.flip != SDL_FLIP_NONE) {
-        op.kind = DrawOp::Kind::Turned;
-        frame_.add(op);
-        return;
-    }
+    if (std::abs(op.angle) >= 1e-9 || op.flip != SDL_FLIP_NONE) return addTurned(raster, op);
     op.kind = DrawOp::Kind::Copy;
     op.angle = 0;
     // Drawn at its own pixel size (as art is rasterised), it lands on whole
@@ -254,6 +250,30 @@ void SdlRenderer::addTexture(const Raster& raster, const SDL_FRect& local, const
         op.onPixels = true;
         op.at = {static_cast<int>(std::lround(op.to.x)), static_cast<int>(std::lround(op.to.y)), tw, th};
     }
+    frame_.add(op);
+}
+
+// A turned picture: copied from the cache's turned texture where it has one,
+// else turned as it is drawn.
+void SdlRenderer::addTurned(const Raster& raster, DrawOp op) {
+    Raster t = keepsPixels_ ? art_.turned(raster, op.whole ? nullptr : &op.src, op.to, op.angle, op.flip, op.scale)
+                            : Raster{};
+    if (!t.texture) {
+        op.kind = DrawOp::Kind::Turned;
+        frame_.add(op);
+        return;
+    }
+    float cx = op.to.x + op.to.w / 2, cy = op.to.y + op.to.h / 2;
+    op.kind = DrawOp::Kind::Copy;
+    op.texture = t.texture;
+    op.content = t.content;
+    op.whole = true;
+    op.angle = 0;
+    op.flip = SDL_FLIP_NONE;
+    op.onPixels = true;
+    op.at = {static_cast<int>(std::lround(cx - t.inked.w / 2.0f)), static_cast<int>(std::lround(cy - t.inked.h / 2.0f)),
+             t.inked.w, t.inked.h};
+    op.to = {static_cast<float>(op.at.x), static_cast<float>(op.at.y), static_cast<float>(op.at.w), static_cast<float>(op.at.h)};
     frame_.add(op);
 }
 

@@ -56,6 +56,7 @@ private:
     void addText(const TextField& t, const Paint& p);
     // A texture (or the part `src` of it) stretched over the local rectangle `local`.
     void addTexture(const Raster& raster, const SDL_FRect& local, const Paint& p, const SDL_Rect* src, bool smooth);
+    void addTurned(const Raster& raster, DrawOp op);
     void addMesh(DrawOp op, const SDL_FRect& local, const Paint& p, SDL_Color c);
     DrawOp opFor(const Paint& p) const;
     std::optional<SDL_Rect> clipOf(const DisplayObject& o, const Paint& p) const;
