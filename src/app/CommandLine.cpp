@@ -6,13 +6,13 @@
 
 namespace {
 
-// A whole number from 1 to `max`, nothing else in the text.
-bool wholeNumber(const std::string& s, long max, long& out) {
+// A whole number from `min` to `max`, nothing else in the text.
+bool wholeNumber(const std::string& s, long min, long max, long& out) {
     if (s.empty() || s.size() > 9) return false;
     for (char c : s)
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     out = std::strtol(s.c_str(), nullptr, 10);
-    return out >= 1 && out <= max;
+    return out >= min && out <= max;
 }
 
 }  // namespace
@@ -30,13 +30,13 @@ std::string CommandLine::help() {
 bool CommandLine::readSize(const std::string& v) {
     auto x = v.find('x');
     long w, h;
-    if (x == std::string::npos || !wholeNumber(v.substr(0, x), 16384, w) || !wholeNumber(v.substr(x + 1), 16384, h))
+    if (x == std::string::npos || !wholeNumber(v.substr(0, x), 1, 16384, w) || !wholeNumber(v.substr(x + 1), 1, 16384, h))
         return false;
     width = static_cast<int>(w), height = static_cast<int>(h);
     return true;
 }
 
-bool CommandLine::readFrames(const std::string& v) { return wholeNumber(v, LONG_MAX / 2, frames); }
+bool CommandLine::readFrames(const std::string& v) { return wholeNumber(v, 0, LONG_MAX / 2, frames); }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine c;

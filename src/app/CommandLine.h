@@ -18,7 +18,7 @@ public:
     int height = 640;
     bool fullscreen = false;
     std::string content;   // entry file; empty: the game's own
-    long frames = -1;      // close after this many frames (for tests)
+    long frames = -1;      // close after this many frame ticks, 0: once the first frame shows (for tests)
 
 private:
     bool readSize(const std::string& v);

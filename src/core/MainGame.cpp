@@ -215,7 +215,7 @@ void MainGame::main_init() {
     stop();
     hideChild("msgmc");
     myArray.fill(0);
-    startTime = static_cast<int64_t>(app().now());
+    startTime = static_cast<int64_t>(app().clockMs());
     hookMenuButtons();
 }
 
@@ -338,7 +338,7 @@ void MainGame::hookMenuButtons() {
 // ---- score ----
 
 void MainGame::sendScore() {
-    auto now = static_cast<int64_t>(app().now());
+    auto now = static_cast<int64_t>(app().clockMs());
     int64_t s = ScoreRules::wholeSeconds(lastTime, now);
     lastTime = now;
     scr = static_cast<int>(scr + ScoreRules::findBonus(s));
@@ -385,7 +385,7 @@ void MainGame::storeLevelResult() {
         ScoreTable scores = readTable(solc(), "lv_scores");
         ScoreTable times = readTable(solc(), "lv_usedtimes");
         scores[frame_i] = scr;
-        times[frame_i] = static_cast<int>(ScoreRules::wholeSeconds(startTime, static_cast<int64_t>(app().now())));
+        times[frame_i] = static_cast<int>(ScoreRules::wholeSeconds(startTime, static_cast<int64_t>(app().clockMs())));
         writeTable(solc(), "lv_scores", scores);
         writeTable(solc(), "lv_usedtimes", times);
     }

@@ -24,7 +24,8 @@ App::App(Platform& platform, std::shared_ptr<const Content> content, const Class
       content_(std::move(content)),
       registry_(registry),
       random_(seed),
-      sound_(*this, platform.sound(), *content_) {}
+      sound_(*this, platform.sound(), *content_),
+      wallAtStart_(platform.wallMs()) {}
 
 App::~App() {
     if (stage_) stage_->dispose();
@@ -52,6 +53,12 @@ void App::start() {
     loader_.notify(done);
 }
 
+double App::clockMs() {
+    std::optional<double> wall = platform_.wallMs();
+    if (!wall || !wallAtStart_) return now_;
+    return *wall - *wallAtStart_;
+}
+
 LocalStore& App::store(const std::string& name) {
     auto& s = stores_[name];
     if (!s) s = std::make_unique<LocalStore>(platform_.dataDir(), name);
@@ -67,15 +74,58 @@ bool App::openUrl(const std::string& url) {
     return platform_.openUrl(url);
 }
 
+void App::noteShownChange(const DisplayObject& o, bool children) {
+    if (screenChanged_) return;
+    bool& noted = children ? o.childChangeNoted_ : o.ownChangeNoted_;
+    if (noted) return;
+    bool listed = o.ownChangeNoted_ || o.childChangeNoted_;
+    // Still being built, so not on any stage yet: inserting it will tell.
+    std::weak_ptr<const DisplayObject> w = o.weak_from_this();
+    if (w.expired()) return;
+    noted = true;
+    if (!listed) changed_.push_back(std::move(w));
+}
+
+// Seen when every ancestor (and the object itself, for its children) is
+// visible and the top is the stage.
+bool App::showsOnStage(const DisplayObject& o, bool withItself) const {
+    const DisplayObject* top = &o;
+    for (const DisplayObject* p = withItself ? &o : o.parent(); p; p = p->parent()) {
+        if (!p->visible || p->alpha <= 0) return false;
+        top = p;
+    }
+    return top == stage_.get();
+}
+
+bool App::screenChanged() {
+    for (auto& w : changed_) {
+        auto o = w.lock();
+        if (!o) continue;
+        // Its own look shows as soon as its ancestors do: a weaker test than its children's.
+        bool shows = !screenChanged_ && showsOnStage(*o, !o->ownChangeNoted_);
+        o->ownChangeNoted_ = o->childChangeNoted_ = false;
+        if (shows) screenChanged_ = true;
+    }
+    changed_.clear();  // keeps its room: noting allocates nothing once warm
+    return screenChanged_;
+}
+
+void App::screenPresented() {
+    screenChanged();  // forgets the noted objects
+    screenChanged_ = false;
+}
+
 void App::onTick(const Owner& owner, const std::string& tag, std::function<void()> fn) {
     ticker_.addListener(EventType::Tick, owner, tag, [fn = std::move(fn)](Event&) { fn(); });
 }
 
 void App::offTick(const Owner& owner, const std::string& tag) { ticker_.removeListener(EventType::Tick, owner, tag); }
 
+// Multiply before dividing, so tick n falls on n * 1000 / fps exactly.
+double App::nextDue() const { return std::min((ticks_ + 1) * 1000.0 / content_->fps, timers_.nextDue()); }
+
 void App::advanceTo(double ms) {
     for (;;) {
-        // Multiply before dividing, so tick n falls on n * 1000 / fps exactly.
         double tickAt = (ticks_ + 1) * 1000.0 / content_->fps;
         double timerAt = timers_.nextDue();
         double soundAt = sound_.nextEnd();
@@ -96,8 +146,8 @@ void App::advanceTo(double ms) {
 
 void App::collectPlaying(Container& c, std::vector<std::weak_ptr<DisplayObject>>& out) {
     for (auto& ch : c.children()) {
-        if (auto* clip = dynamic_cast<MovieClip*>(ch.get()); clip && clip->playing()) out.push_back(ch);
-        if (auto* sub = dynamic_cast<Container*>(ch.get())) collectPlaying(*sub, out);
+        if (auto* clip = ch->asClip(); clip && clip->playing()) out.push_back(ch);
+        if (auto* sub = ch->asContainer()) collectPlaying(*sub, out);
     }
 }
 
@@ -106,12 +156,16 @@ void App::collectPlaying(Container& c, std::vector<std::weak_ptr<DisplayObject>>
 void App::doTick() {
     ++ticks_;
     std::vector<std::weak_ptr<DisplayObject>> playing;
+    playing.swap(playing_);
+    playing.clear();
     collectPlaying(*stage_, playing);
     for (auto& w : playing) {
         Ref obj = w.lock();
-        auto* clip = dynamic_cast<MovieClip*>(obj.get());
+        MovieClip* clip = obj ? obj->asClip() : nullptr;
         if (clip && !clip->disposed() && clip->stage()) clip->advanceTick();
     }
+    playing.clear();  // lets the clips go
+    playing_.swap(playing);
     Event e(EventType::Tick);
     ticker_.notify(e);
     tweens_.update(tickMs());
@@ -174,6 +228,7 @@ void App::key(Key k) {
 void App::resize(int w, int h) {
     stage_->stageWidth = w;
     stage_->stageHeight = h;
+    markScreenChanged();
     Event e(EventType::Resize);
     notifyStage(e);
 }

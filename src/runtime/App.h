@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,17 @@ public:
     LocalStore& store(const std::string& name);
     EventDispatcher& loader() { return loader_; }
 
-    double now() const { return now_; }  // ms since the app started
+    // The tick clock: ms of app time, which timers, ticks and tweens run on.
+    // After a stall it skips ahead rather than catching up tick by tick.
+    double now() const { return now_; }
+    // The ms since the app started by the wall, stalls and time in the
+    // background included: the clock that scores. Headless, the tick clock.
+    double clockMs();
     double fps() const { return content_->fps; }
     double tickMs() const { return 1000.0 / content_->fps; }
     long ticks() const { return ticks_; }
+    // When the next frame tick or timer is due: the time to wake the app.
+    double nextDue() const;
     double designWidth() const { return content_->width; }
     double designHeight() const { return content_->height; }
     DeviceFacts facts() { return platform_.facts(); }
@@ -55,6 +63,16 @@ public:
     // Frame tick hooks: each dies with its owner; the same (owner, tag) twice adds nothing.
     void onTick(const Owner& owner, const std::string& tag, std::function<void()> fn);
     void offTick(const Owner& owner, const std::string& tag);
+
+    // What shows changed since the last present: a property, a child added,
+    // removed or moved, a bitmap drawn into. A backend draws only then, and
+    // marks the whole screen changed itself when its window was exposed.
+    // A change below a hidden or a detached object shows nothing.
+    bool screenChanged();
+    void markScreenChanged() { screenChanged_ = true; }
+    void screenPresented();
+    // A display property of the object, or its list of children, changed.
+    void noteShownChange(const DisplayObject& o, bool children);
 
     // Driving the app.
     void advanceTo(double ms);
@@ -94,6 +112,7 @@ private:
     void bubble(DisplayObject* target, Event& e);
     void notifyStage(Event& e);
     void collectPlaying(Container& c, std::vector<std::weak_ptr<DisplayObject>>& out);
+    bool showsOnStage(const DisplayObject& o, bool withItself) const;
 
     Platform& platform_;
     std::shared_ptr<const Content> content_;
@@ -105,12 +124,18 @@ private:
     EventDispatcher ticker_;
     EventDispatcher loader_;
     std::map<std::string, std::unique_ptr<LocalStore>> stores_;
+    // Declared before the tree, so that they outlive it: a destructor in the
+    // tree may still set a property of another object.
+    bool screenChanged_ = true;
+    std::vector<std::weak_ptr<const DisplayObject>> changed_;  // noted since the last present
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<MovieClip> root_;
     std::vector<Ref> graveyard_;
+    std::vector<std::weak_ptr<DisplayObject>> playing_;  // kept between ticks: a tick allocates nothing
     std::vector<std::string> traceLog_;
     int depth_ = 0;
     double now_ = 0;
+    std::optional<double> wallAtStart_;
     long ticks_ = 0;
     bool quit_ = false;
     std::weak_ptr<DisplayObject> lastTap_;

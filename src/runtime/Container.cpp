@@ -34,6 +34,7 @@ DisplayObject* Container::addChildAt(Ref c, int index) {
 
 void Container::insertChild(Ref c, int index) {
     c->parent_ = this;
+    markChildrenShown(*this);
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), std::move(c));
 }
 
@@ -43,6 +44,7 @@ Ref Container::detach(DisplayObject* c) {
     Ref r = children_[i];
     children_.erase(children_.begin() + i);
     r->parent_ = nullptr;
+    markChildrenShown(*this);
     return r;
 }
 

@@ -11,9 +11,10 @@ public:
 
     std::string className() const override { return "Container"; }
     const char* kind() const override { return "clip"; }
+    Container* asContainer() override { return this; }
 
     bool mouseChildren = true;  // whether the children take taps
-    std::optional<Perspective> perspective;
+    Shown<std::optional<Perspective>> perspective{this, std::nullopt};
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObject* childAt(int i) const { return children_.at(i).get(); }

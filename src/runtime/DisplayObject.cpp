@@ -26,6 +26,9 @@ bool blendFromName(const std::string& s, BlendMode& out) {
     return true;
 }
 
+void markShown(const DisplayObject& owner) { owner.app().noteShownChange(owner, false); }
+void markChildrenShown(const Container& c) { c.app().noteShownChange(c, true); }
+
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;

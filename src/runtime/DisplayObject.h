@@ -5,11 +5,13 @@
 
 #include "EventDispatcher.h"
 #include "Geometry.h"
+#include "Shown.h"
 
 namespace rt {
 
 class App;
 class Container;
+class MovieClip;
 class Stage;
 
 enum class BlendMode { Normal, Add, Subtract, Screen };
@@ -23,12 +25,17 @@ struct Pose3D {
     double rotationX = 0;
     double rotationY = 0;
     double z = 0;
+    bool operator==(const Pose3D&) const = default;
 };
 
 struct Perspective {
     double fieldOfView = 55;  // degrees
     Point center;             // in the perspective holder's coordinates
+    bool operator==(const Perspective&) const = default;
 };
+
+// Tells the app that the container's list of children changed.
+void markChildrenShown(const Container& c);
 
 // What a hit test on one object found.
 struct Hit {
@@ -48,23 +55,26 @@ public:
     virtual std::string className() const = 0;
     // Dump the kind: "clip", "text", "picture", "rect", "stage".
     virtual const char* kind() const = 0;
+    // Casts for the walks of every tick and every frame, cheaper than dynamic_cast.
+    virtual Container* asContainer() { return nullptr; }
+    virtual MovieClip* asClip() { return nullptr; }
 
     std::string name;
-    double x = 0, y = 0;
-    double scaleX = 1, scaleY = 1;
-    double rotation = 0;  // degrees
-    double alpha = 1;
-    bool visible = true;
-    BlendMode blend = BlendMode::Normal;
+    Shown<double> x{this, 0}, y{this, 0};
+    Shown<double> scaleX{this, 1}, scaleY{this, 1};
+    Shown<double> rotation{this, 0};  // degrees
+    Shown<double> alpha{this, 1};
+    Shown<bool> visible{this, true};
+    Shown<BlendMode> blend{this, BlendMode::Normal};
     bool mouseEnabled = true;      // takes taps itself
     bool doubleTapEnabled = false;
-    std::optional<Rect> clipRect;  // local coordinates; clips drawing and taps
+    Shown<std::optional<Rect>> clipRect{this, std::nullopt};  // local coordinates; clips drawing and taps
     // A window onto the object's own coordinates: the point (x, y) of the
     // rectangle is shown at the object's origin, and what lies outside is cut.
-    std::optional<Rect> scrollRect;
+    Shown<std::optional<Rect>> scrollRect{this, std::nullopt};
     // What cuts drawing and taps, in local coordinates: both rectangles met.
     std::optional<Rect> clipInLocal() const;
-    std::optional<Pose3D> pose;
+    Shown<std::optional<Pose3D>> pose{this, std::nullopt};
 
     // Visible on screen: it and every ancestor visible.
     bool shownOnStage() const;
@@ -102,8 +112,11 @@ protected:
     Matrix placedMatrix() const;
 
 private:
+    friend class App;
     App* app_;
     Container* parent_ = nullptr;
+    // What waits in the app's list of changes: its own look, its children.
+    mutable bool ownChangeNoted_ = false, childChangeNoted_ = false;
 };
 
 using Ref = std::shared_ptr<DisplayObject>;

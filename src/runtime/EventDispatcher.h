@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,15 @@ private:
         const Owner* owner;
         Lifetime life;
         std::string tag;
-        Listener fn;
+        std::shared_ptr<Listener> fn;  // shared, so running it copies nothing
         unsigned long id;
     };
     std::vector<Entry> entries_;
     unsigned long nextId_ = 1;
+    // The ids a notify works through, kept so that a steady stream of events
+    // allocates nothing; a notify inside a notify uses its own.
+    std::vector<unsigned long> ids_;
+    int notifying_ = 0;
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@ namespace rt {
 struct Point {
     double x = 0;
     double y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
@@ -16,6 +17,7 @@ struct Rect {
     double width = 0;
     double height = 0;
 
+    bool operator==(const Rect&) const = default;
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(Point p) const {
         return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;

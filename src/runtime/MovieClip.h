@@ -41,6 +41,7 @@ public:
     explicit MovieClip(App& app);  // an empty clip made by code
 
     std::string className() const override;
+    MovieClip* asClip() override { return this; }
     const Symbol* symbol() const { return symbol_; }
 
     int currentFrame() const { return frame_; }

@@ -12,19 +12,19 @@ namespace rt {
 class Picture : public DisplayObject {
 public:
     Picture(App& app, std::string artPath, double w, double h)
-        : DisplayObject(app), art(std::move(artPath)), artWidth(w), artHeight(h) {}
-    Picture(App& app, std::shared_ptr<BitmapData> bmp)
-        : DisplayObject(app), bitmap(std::move(bmp)), artWidth(bitmap->width), artHeight(bitmap->height) {}
+        : DisplayObject(app), art(this, std::move(artPath)), artWidth(this, w), artHeight(this, h) {}
+    // The bitmap tells the app when it is drawn into.
+    Picture(App& app, std::shared_ptr<BitmapData> bmp);
 
     std::string className() const override { return bitmap ? "Bitmap" : "Picture"; }
     const char* kind() const override { return "picture"; }
     Rect contentBounds() const override { return {0, 0, artWidth, artHeight}; }
 
-    std::string art;                     // path below the content folder
-    std::shared_ptr<BitmapData> bitmap;  // or this
-    double artWidth;
-    double artHeight;
-    bool smoothing = true;
+    Shown<std::string> art{this, ""};          // path below the content folder
+    const std::shared_ptr<BitmapData> bitmap;  // or this
+    Shown<double> artWidth;
+    Shown<double> artHeight;
+    Shown<bool> smoothing{this, true};
 };
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     // Opens a web address in the system browser; false when it could not.
     virtual bool openUrl(const std::string& url) = 0;
     virtual void trace(const std::string& line) = 0;
+    // A steady wall clock in ms, stalls and time in the background included;
+    // none when the backend has no real time (the app's own clock serves).
+    virtual std::optional<double> wallMs() { return std::nullopt; }
 };
 
 }  // namespace rt

@@ -6,7 +6,8 @@ namespace rt {
 
 TimerId Scheduler::add(const Owner& owner, double ms, double interval, std::function<void()> fn) {
     TimerId id = nextId_++;
-    entries_.push_back({id, now_ + std::max(0.0, ms), interval, owner.lifetime(), std::move(fn)});
+    entries_.push_back({id, now_ + std::max(0.0, ms), interval, owner.lifetime(),
+                        std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -32,10 +33,10 @@ void Scheduler::runDue(double now) {
         auto it = std::min_element(entries_.begin(), entries_.end(),
                                    [](const Entry& a, const Entry& b) { return a.due < b.due || (a.due == b.due && a.id < b.id); });
         if (it == entries_.end() || it->due > now) return;
-        std::function<void()> fn = it->fn;
+        std::shared_ptr<std::function<void()>> fn = it->fn;
         if (it->interval > 0) it->due += it->interval;
         else entries_.erase(it);
-        fn();
+        (*fn)();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -31,7 +32,7 @@ private:
         double due;
         double interval;  // 0: one-shot
         Lifetime life;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // shared, so running it copies nothing
     };
     std::vector<Entry> entries_;
     TimerId nextId_ = 1;

@@ -12,7 +12,7 @@ public:
 
     int stageWidth = 1136;
     int stageHeight = 640;
-    uint32_t color = 0xFF000000;
+    Shown<uint32_t> color{this, 0xFF000000};
 
     Hit hitTest(Point global) override {
         Hit h = Container::hitTest(global);

@@ -16,13 +16,13 @@ public:
     const char* kind() const override { return "text"; }
     Rect contentBounds() const override { return {0, 0, boxWidth, boxHeight}; }
 
-    std::string text;
-    double fontSize = 24;
-    uint32_t color = 0x000000;  // 0xRRGGBB
-    Align align = Align::Left;
-    bool bold = false;
-    double boxWidth = 100;
-    double boxHeight = 30;
+    Shown<std::string> text{this, ""};
+    Shown<double> fontSize{this, 24};
+    Shown<uint32_t> color{this, 0x000000};  // 0xRRGGBB
+    Shown<Align> align{this, Align::Left};
+    Shown<bool> bold{this, false};
+    Shown<double> boxWidth{this, 100};
+    Shown<double> boxHeight{this, 30};
 };
 
 }  // namespace rt

@@ -178,6 +178,8 @@ bool Tweens::running(TweenId id) const {
 
 void Tweens::update(double dtMs) {
     std::vector<TweenId> ids;
+    ids.swap(ids_);  // an update inside an update starts from an empty list
+    ids.clear();
     for (auto& r : runs_) ids.push_back(r.id);
     for (TweenId id : ids) {
         auto it = std::find_if(runs_.begin(), runs_.end(), [&](const Run& r) { return r.id == id; });
@@ -195,6 +197,7 @@ void Tweens::update(double dtMs) {
         runs_.erase(it);
         if (onEnd && life.alive()) onEnd();
     }
+    ids_.swap(ids);
 }
 
 }  // namespace rt

@@ -64,6 +64,7 @@ private:
     };
     std::vector<Run> runs_;
     TweenId nextId_ = 1;
+    std::vector<TweenId> ids_;  // kept between updates: a tick allocates nothing
 };
 
 }  // namespace rt

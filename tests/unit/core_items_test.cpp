@@ -70,7 +70,7 @@ struct Items : CoreHarness {
         auto* b = root().childAs<rt::Container>("msgmc");
         auto* m = b ? b->childAs<rt::Container>("msg") : nullptr;
         auto* t = m ? m->childAs<rt::TextField>("msgtxt") : nullptr;
-        return b && b->visible && t ? t->text : "";
+        return b && b->visible && t ? t->text.get() : "";
     }
 };
 

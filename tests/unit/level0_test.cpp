@@ -165,12 +165,13 @@ TEST(Level0Clues, ThePapersDigitsSetOnTheWheelsOpenTheBox) {
     g.app->tap(paper);
     auto* nums = dynamic_cast<rt::TextField*>(dynamic_cast<rt::Container*>(paper)->find("nums", true));
     ASSERT_NE(nums, nullptr);
+    const std::string shown = nums->text;
     std::vector<std::string> digits;
-    for (size_t from = 0; from <= nums->text.size(); from = nums->text.find(',', from) + 1) {
-        digits.push_back(nums->text.substr(from, nums->text.find(',', from) - from));
-        if (nums->text.find(',', from) == std::string::npos) break;
+    for (size_t from = 0; from <= shown.size(); from = shown.find(',', from) + 1) {
+        digits.push_back(shown.substr(from, shown.find(',', from) - from));
+        if (shown.find(',', from) == std::string::npos) break;
     }
-    ASSERT_EQ(digits.size(), 4u) << nums->text;
+    ASSERT_EQ(digits.size(), 4u) << shown;
     viewer->close();
     g.enter("t_r1_box");
     for (int k = 1; k <= 4; ++k) {

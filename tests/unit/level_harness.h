@@ -96,7 +96,7 @@ public:
         auto* banner = root()->childAs<rt::Container>("msgmc");
         auto* msg = banner ? banner->childAs<rt::Container>("msg") : nullptr;
         auto* text = msg ? msg->childAs<rt::TextField>("msgtxt") : nullptr;
-        return banner && banner->visible && text ? text->text : "";
+        return banner && banner->visible && text ? text->text.get() : "";
     }
     int played(const std::string& cls) {
         int n = 0;

@@ -4,14 +4,18 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "runtime/App.h"
 #include "runtime/ContentLoader.h"
 #include "runtime/FilledRect.h"
 #include "runtime/Picture.h"
+#include "runtime/TextField.h"
 #include "runtime/headless/HeadlessPlatform.h"
+#include "runtime/sdl/ArtCache.h"
 #include "runtime/sdl/BitmapSurface.h"
 #include "runtime/sdl/Screenshot.h"
 #include "runtime/sdl/SdlBitmaps.h"
@@ -156,6 +160,94 @@ TEST_F(SdlScreen, ArtIsRasterisedOncePerPixelSize) {
         painter.renderStage(app->stage());
         painter.renderStage(app->stage());
         EXPECT_EQ(painter.rasterisations(), first + 1);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+// A renderer that keeps its pixels redraws only where the frame differs, and
+// what it shows then is what a whole redraw would show.
+TEST_F(SdlScreen, RedrawsOnlyWhatChangedAndShowsTheSame) {
+    struct Target {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+        ~Target() {
+            SDL_DestroyRenderer(r);
+            SDL_FreeSurface(s);
+        }
+        bool sameAs(const Target& o) const {
+            for (int y = 0; y < s->h; ++y)
+                if (std::memcmp(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                                static_cast<uint8_t*>(o.s->pixels) + y * o.s->pitch, static_cast<size_t>(s->w) * 4))
+                    return false;
+            return true;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        long mostPixels;
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a picture moved", [&] { object("tile").x = 420; }, 130 * 110},
+        {"a rectangle recoloured", [&] { object("red").alpha = 0.5; }, 210 * 110},
+        {"a turned picture moved", [&] { object("turned").y = 240; }, 70 * 120},
+        {"a text changed", [&] { static_cast<rt::TextField&>(object("hello")).text = "Bye"; }, 320 * 80},
+        {"an object hidden", [&] { object("faded").visible = false; }, 110 * 110},
+        {"a posed card turned further", [&] { object("card").pose = rt::Pose3D{0, 55, 0}; }, 200 * 200},
+        {"the stage colour", [&] { app->stage().color = 0xFF000000; }, 1136 * 640},
+    };
+    Target kept;
+    ASSERT_NE(kept.r, nullptr);
+    rt::sdl::SdlRenderer painter(kept.r, [](const std::string&) {});
+    painter.renderStage(app->stage());
+    EXPECT_EQ(painter.pixelsDrawn(), 1136 * 640);
+    painter.renderStage(app->stage());  // the turned picture, now copied from a texture turned once
+    EXPECT_LE(painter.pixelsDrawn(), 70 * 120);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        painter.renderStage(app->stage());
+        EXPECT_LE(painter.pixelsDrawn(), c.mostPixels);
+        // A fresh renderer's second frame, drawn whole: turned art comes from the cache then, too.
+        Target fresh;
+        rt::sdl::SdlRenderer whole(fresh.r, [](const std::string&) {});
+        whole.renderStage(app->stage());
+        whole.invalidate();
+        whole.renderStage(app->stage());
+        EXPECT_TRUE(kept.sameAs(fresh));
+    }
+    painter.invalidate();
+    painter.renderStage(app->stage());
+    EXPECT_EQ(painter.pixelsDrawn(), 1136 * 640);
+}
+
+// The cache keeps to its bound by dropping what the last frame did not draw,
+// and lets go of what no frame drew for a while: a screen left is released.
+TEST_F(SdlScreen, ArtCacheKeepsToItsBoundAndReleasesWhatIsNoLongerDrawn) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        const size_t tile = 100 * 100 * 4;
+        rt::sdl::ArtCache cache(r, [](const std::string&) {}, 3 * tile);
+        auto frame = [&](std::initializer_list<int> sizes) {
+            for (int s : sizes) EXPECT_NE(cache.art(content->dir, "tile.svg", s, 100).texture, nullptr);
+            cache.endFrame();
+        };
+        frame({100, 101});  // one screen
+        EXPECT_EQ(cache.bytes(), 2 * tile);
+        frame({102, 103});  // the next: past the bound, the first screen goes
+        EXPECT_LE(cache.bytes(), 3 * tile);
+        EXPECT_EQ(cache.entries(), 3u);
+        int made = cache.rasterisations();
+        frame({102, 103});
+        EXPECT_EQ(cache.rasterisations(), made);  // what the screen draws stays
+        frame({100, 101, 102, 103});  // a frame bigger than the bound keeps what it draws
+        EXPECT_EQ(cache.entries(), 4u);
+        for (long i = 0; i <= rt::sdl::ArtCache::kKeepFrames; ++i) frame({103});
+        EXPECT_EQ(cache.entries(), 1u);
+        EXPECT_EQ(cache.bytes(), tile);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);

@@ -174,5 +174,33 @@ TEST_F(SdlShellTest, LifecycleAndResizeReachTheApp) {
     EXPECT_EQ(app->stage().stageHeight, 600);
 }
 
+TEST_F(SdlShellTest, PresentsAFrameOnlyWhenSomethingThatShowsChanged) {
+    rt::DisplayObject* red = app->root()->find("red", false);
+    ASSERT_NE(red, nullptr);
+    auto runs = [&] {
+        long before = shell->presents();
+        shell->run(*app);
+        return shell->presents() - before;
+    };
+    EXPECT_EQ(runs(), 1);  // the first frame
+    EXPECT_EQ(runs(), 0);  // a still screen
+    long ticks = app->ticks();
+    runs();
+    EXPECT_EQ(app->ticks() - ticks, 3);  // the loop ticks on while it draws nothing
+
+    window(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_EQ(runs(), 1);
+    rt::Owner mover;
+    app->onTick(mover, "move", [&] { red->x = red->x + 1; });
+    EXPECT_EQ(runs(), 3);  // one a tick while it moves
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(runs(), 0);  // nothing is drawn for a hidden window...
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_GE(runs(), 1);  // ...until it shows again
+    app->offTick(mover, "move");
+    runs();
+    EXPECT_EQ(runs(), 0);
+}
+
 }  // namespace
 #endif

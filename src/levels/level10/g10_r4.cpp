@@ -26,7 +26,7 @@ void g10_r4::leave() {
     ScoreTable scores = readTable(store, "lv_scores");
     ScoreTable times = readTable(store, "lv_usedtimes");
     scores[kLevel] = _r->scr;
-    times[kLevel] = static_cast<int>(ScoreRules::wholeSeconds(_r->startTime, static_cast<int64_t>(app().now())));
+    times[kLevel] = static_cast<int>(ScoreRules::wholeSeconds(_r->startTime, static_cast<int64_t>(app().clockMs())));
     writeTable(store, "lv_scores", scores);
     writeTable(store, "lv_usedtimes", times);
     store.set("level_ok", kLevel);

@@ -11,12 +11,17 @@ namespace rt::headless {
 // Bitmaps without pixels: only what was done to them is counted.
 class RecordingBitmaps : public BitmapBackend {
 public:
-    void draw(BitmapData& dst, DisplayObject&) override { ++dst.drawCount; }
+    void draw(BitmapData& dst, DisplayObject&) override {
+        ++dst.drawCount;
+        dst.changed();
+    }
     void fillRect(BitmapData& dst, const Rect& r, uint32_t) override {
         if (r.x <= 0 && r.y <= 0 && r.width >= dst.width && r.height >= dst.height) ++dst.clearCount;
+        dst.changed();
     }
     void copyMasked(BitmapData& dst, const std::string&, double, double, Point, const BitmapData&, Point) override {
         ++dst.copyCount;
+        dst.changed();
     }
 };
 

@@ -20,17 +20,18 @@ SDL_Surface* toArgb(SDL_Surface* s) {
 
 }  // namespace
 
-bool ArtLoader::isFixedSize(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext != ".svg";
+bool ArtLoader::isFixedSize(std::string_view file) {
+    size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos || file.size() - dot != 4) return true;
+    auto low = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return low(file[dot + 1]) != 's' || low(file[dot + 2]) != 'v' || low(file[dot + 3]) != 'g';
 }
 
 SDL_Surface* ArtLoader::loadNatural(const std::filesystem::path& file) { return toArgb(IMG_Load(file.string().c_str())); }
 
 SDL_Surface* ArtLoader::load(const std::filesystem::path& file, int pixelW, int pixelH) {
     pixelW = std::max(1, pixelW), pixelH = std::max(1, pixelH);
-    if (!isFixedSize(file)) {
+    if (!isFixedSize(file.native())) {
         SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
         if (!rw) return nullptr;
         SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pixelW, pixelH);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -12,7 +13,7 @@ class ArtLoader {
 public:
     static SDL_Surface* load(const std::filesystem::path& file, int pixelW, int pixelH);
     // A file drawn at any size from one read (PNG); false for SVG.
-    static bool isFixedSize(const std::filesystem::path& file);
+    static bool isFixedSize(std::string_view file);
     // A PNG at its own size (pixelW/H ignored for the read).
     static SDL_Surface* loadNatural(const std::filesystem::path& file);
 };

@@ -25,6 +25,7 @@ public:
     DeviceFacts facts() override;
     bool openUrl(const std::string& url) override;
     void trace(const std::string& line) override;
+    std::optional<double> wallMs() override { return static_cast<double>(SDL_GetTicks64()); }
 
     void attachWindow(SDL_Window* w, SDL_Renderer* r) { window_ = w, renderer_ = r; }
     // "en", "zh-CN": the first of the user's languages, "en" when unknown.

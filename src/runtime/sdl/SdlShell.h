@@ -11,14 +11,16 @@ namespace rt::sdl {
 
 class SdlRenderer;
 
-// The window and the loop: events in, the app's clock on, a frame drawn.
+// The window and the loop: events in, the app's clock on, and a frame drawn
+// and presented only when something that shows changed. Between ticks the
+// loop sleeps in the wait for events.
 class SdlShell {
 public:
     struct Options {
         int width = 1136;
         int height = 640;
         bool fullscreen = false;
-        long maxFrames = -1;  // close after this many frames; -1: run until closed
+        long maxFrames = -1;  // close after this many frame ticks; -1: run until closed
         std::string title = "Escape";
     };
 
@@ -31,10 +33,17 @@ public:
     bool open(std::string& error);
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    // Runs the app until it quits.
+    // Runs the app until it quits, or for the given number of frame ticks.
     void run(App& app);
+    void setMaxFrames(long ticks) { opt_.maxFrames = ticks; }
+    long presents() const { return presents_; }  // frames presented so far
 
 private:
+    // Handles the events that come until the wall clock reaches `untilMs`.
+    void waitForEvents(App& app, double untilMs);
+    void present(App& app, SdlRenderer& painter);
+    // The window's pixels may be gone: the next frame draws all of it.
+    void redrawAll(App& app);
     void handle(App& app, const SDL_Event& e);
     void handleWindow(App& app, const SDL_WindowEvent& w);
     void handleKey(App& app, const SDL_KeyboardEvent& k);
@@ -47,8 +56,10 @@ private:
     bool videoInit_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool vsync_ = false;
     bool active_ = true;
+    bool sleepsInWait_ = true;  // the video driver waits for events without polling
+    long presents_ = 0;
+    bool pixelsLost_ = false;
     PointerGestures gestures_;
 };
 

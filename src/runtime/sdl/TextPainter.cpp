@@ -70,7 +70,7 @@ TTF_Font* TextPainter::font(bool bold, bool cjk, int size) {
 TextPainter::Block TextPainter::paint(const TextField& t, int pixelSize, int boxPixels) {
     if (t.text.empty() || pixelSize < 1) return {};
     std::string key = std::to_string(pixelSize) + '|' + std::to_string(boxPixels) + '|' + std::to_string(t.bold) + '|' +
-                      std::to_string(t.color) + '|' + std::to_string(static_cast<int>(t.align)) + '|' + t.text;
+                      std::to_string(t.color) + '|' + std::to_string(static_cast<int>(t.align.get())) + '|' + t.text;
     auto it = blocks_.find(key);
     if (it == blocks_.end()) {
         Block b;
@@ -96,11 +96,11 @@ SDL_Surface* TextPainter::render(TTF_Font* f, const TextField& t, SDL_Color c, i
         int adv = 0;
         return TTF_GlyphMetrics32(f, ch, nullptr, nullptr, nullptr, nullptr, &adv) == 0 ? adv : 0;
     };
-    std::vector<TextLayout::Line> lines = TextLayout::lines(t.text, boxPixels, advance);
+    std::vector<TextLayout::Line> lines = TextLayout::lines(t.text.get(), boxPixels, advance);
     std::vector<SDL_Surface*> rendered;
     int width = 0;
     for (const TextLayout::Line& l : lines) {
-        SDL_Surface* s = l.end > l.begin ? TTF_RenderUTF8_Blended(f, t.text.substr(l.begin, l.end - l.begin).c_str(), c) : nullptr;
+        SDL_Surface* s = l.end > l.begin ? TTF_RenderUTF8_Blended(f, t.text.get().substr(l.begin, l.end - l.begin).c_str(), c) : nullptr;
         if (s) width = std::max(width, s->w);
         rendered.push_back(s);
     }
