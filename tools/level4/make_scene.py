@@ -11,7 +11,9 @@ import sys
 
 sys.dont_write_bytecode = True  # no caches beside the art scripts
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
+from fit_item import fitted  # noqa: E402
 from closeups4 import CLOSEUPS, r1_z2, r2_doordown  # noqa: E402
 from content4 import ASSETS, Content, art, sym  # noqa: E402
 from items4 import ITEMS, item_svg  # noqa: E402
@@ -63,7 +65,7 @@ def main():
     c.write()
     for name in ITEMS:
         with open(os.path.join(ASSETS, "art", "items", f"{name}.svg"), "w", encoding="utf-8") as f:
-            f.write(item_svg(name))
+            f.write(fitted(name, item_svg(name)))
     print(f"wrote {len(c.files)} pictures, {len(c.symbols)} symbols and {len(ITEMS)} items")
 
 

@@ -14,8 +14,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import backdrops as bd  # noqa: E402
+from fit_item import fitted  # noqa: E402
 import items  # noqa: E402
 import parts  # noqa: E402
 from content import Content, art, item, keys, spot, text, use  # noqa: E402
@@ -1104,7 +1106,7 @@ def scene():
 
 def item_pictures():
     for name, draw in items.PICTURES.items():
-        c.files[f"art/items/{name}.svg"] = draw().text()
+        c.files[f"art/items/{name}.svg"] = fitted(name, draw().text())
 
 
 def main():

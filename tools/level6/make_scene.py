@@ -15,8 +15,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.append(os.path.dirname(HERE))
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
 
+from fit_item import fitted
 import content
 from content import put, symbol, hot, pic
 import items
@@ -70,7 +72,7 @@ def write(path, text):
 
 def main():
     for name, draw in items.ITEMS.items():
-        write(f"art/items/{name}.svg", draw())
+        write(f"art/items/{name}.svg", fitted(name, draw()))
     rooms.build()
     closeups_a.r1_top()
     closeups_a.r1_d()
