@@ -13,7 +13,10 @@ common::SocketSetup g7_r4_yyy::setup() {
             .revisit = common::SocketSetup::Revisit::Closed, .openSound = "openlock"};
 }
 
-g7_r4_yyy::g7_r4_yyy(const rt::ClipInit& init) : Socket(init, setup()) { begin(); }
+g7_r4_yyy::g7_r4_yyy(const rt::ClipInit& init) : Socket(init, setup()) {
+    for (const char* b : kButtons) common::PressButtons::rest(*this, clip(b));  // a press plays only at a tap
+    begin();
+}
 
 rt::Needs g7_r4_yyy::needs() {
     rt::Needs n = needsOf(setup());
