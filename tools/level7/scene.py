@@ -781,9 +781,11 @@ def r3_wb():
     door = drawing(46 * s, 56 * s, lambda a: [at([rect(0, 0, 45, 54, fill=a.lin([(0, "#b79c72"), (1, "#7d6646")])),
                                                   rect(3, 3, 39, 48, stroke="#f0dcb4", sw=1, op=0.3)], 0, 0, s)])
     dy = y0 + 66 * s
-    flicker = drawing(1024, 640, lambda a: [glow(a, 200, 60, 520, "#ffd27a", 0.35)])
+    # A glimmer about the empty groove, small so that its flicker redraws little.
+    gx, gy, gr = x0 + 70 * s, y0 + 34 * s, 110
+    flicker = drawing(2 * gr, 2 * gr, lambda a: [glow(a, gr, gr, gr, "#ffd27a", 0.5)])
     kids = [pic("wb_bg", bg),
-            pic("wb_flicker", flicker, 0, 0, frames=[1, 21], mouse=False,
+            pic("wb_flicker", flicker, gx - gr, gy - gr, frames=[1, 21], mouse=False,
                 keys=[{"frame": 1, "alpha": 0.2}, {"frame": 6, "alpha": 0.8}, {"frame": 11, "alpha": 0.35},
                       {"frame": 16, "alpha": 0.9}, {"frame": 21, "alpha": 0.2}]),
             item_at("g7_key1", x0 + 70 * s, y0 + 93 * s, 1.4, frames=[22, 32], mouse=False),
