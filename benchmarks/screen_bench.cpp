@@ -16,7 +16,9 @@ namespace bench {
 namespace {
 
 constexpr long kStillTicks = 150;  // five seconds of the real loop
-constexpr int kWarmFrames = 3;
+// Half a second: a looping picture (a fire's flames) has shown each of its
+// drawings once, so what is rasterised after it is drawn a second time.
+constexpr int kWarmFrames = 15;
 constexpr int kFrames = 60;
 const char* const kMessage = "A sample message, as long as the game's own.";
 
