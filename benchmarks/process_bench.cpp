@@ -122,6 +122,9 @@ double median(std::vector<double> v) {
 // end, which closing the audio device lengthens.
 void BM_StartToFirstFrame(benchmark::State& state) {
     std::vector<double> first, whole;
+    // Two launches first, unmeasured: the program's files come from the page
+    // cache, not from a disk still writing out the build that made them.
+    for (int i = 0; i < 2; ++i) startWindowProgram();
     for (auto _ : state) {
         Run r = startWindowProgram();
         if (!r.ok || r.firstFrameS < 0) return state.SkipWithError("the window program showed no frame");
