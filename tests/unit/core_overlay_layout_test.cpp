@@ -1,6 +1,6 @@
 // What lies over a level's views: its hint bubbles, its arrows and the
 // banner stay on the level's own area, clear of the two corner buttons and of
-// the bar, on every frame of levels 0 to 3 and in both bar layouts.
+// the bar, on every frame of every level and in both bar layouts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,7 +56,8 @@ TEST(Overlays, HintsArrowsAndBannerStayClearOfTheCornerButtonsAndTheBar) {
     struct Level {
         int rootFrame;
         const char* scene;
-    } levels[] = {{20, "mg0"}, {10, "mg1"}, {11, "mg2"}, {12, "mg3"}};
+    } levels[] = {{20, "mg0"}, {10, "mg1"}, {11, "mg2"}, {12, "mg3"}, {13, "mg4"}, {14, "mg5"},
+                  {15, "mg6"}, {16, "mg7"}, {17, "mg8"}, {18, "mg9"}, {19, "mg10"}};
     const rt::Rect levelArea{0, 0, 1024, 640};  // the bar lies right of it or below it
     for (auto [w, h] : {std::pair{1136, 640}, std::pair{1024, 768}}) {
         for (const Level& lv : levels) {

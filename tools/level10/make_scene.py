@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(1, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import closeups as cu  # noqa: E402
+from arrowkeys import down_arrow_keys  # noqa: E402
 import items  # noqa: E402
 import rooms  # noqa: E402
 from layout import (ARROW_CENTRE, ARROW_RING, ARROW_SIZE, COMPARTMENT, DIAL_R, DIAL_XY, FIGURE_SIZE,  # noqa: E402
@@ -367,7 +368,8 @@ def arrows():
     for name, d, x, y, w, h in (("a_left", "left", 10, 275, 70, 90), ("a_right", "right", 944, 275, 70, 90),
                                 ("a_down", "down", 464, 572, 96, 64)):
         sym = clip(f"l10_arrow_{d}", [pic(f"nav_{d}", cu.nav_arrow(d, w, h), w, h)])
-        out.append(placed(name, sym, x, y, mouseChildren=False))
+        aside = {"keys": down_arrow_keys(x, len(LABELS), {FRAME["r4lazu"]})} if d == "down" else {}
+        out.append(placed(name, sym, x, y, mouseChildren=False, **aside))
     return out
 
 

@@ -1027,20 +1027,22 @@ def r4yuanding():
                    stroke_width=4)),))
     holder = c.sym("l5_codeholder", parts.code_wheel(c, "code_holder"))
     halves = []
+    # Its foot ends above the down arrow: H / 2 below the centre.
+    H = 500
     for side, sx in (("left", -1), ("right", 1)):
-        h = Svg(300, 600)
+        h = Svg(300, H)
         x0 = 300 if sx < 0 else 0
-        d = (f"M{x0} 10 A290 290 0 0 {0 if sx < 0 else 1} {x0} 590 Z")
+        d = (f"M{x0} 10 A{H / 2 - 10:g} {H / 2 - 10:g} 0 0 {0 if sx < 0 else 1} {x0} {H - 10} Z")
         # together the halves read as one dome, lit from the upper left
         lit = h.rad([(0, "#e8d2a8"), (0.5, SAND), (1, SAND_DK)], 0.95, 0.3, 1.0) if sx < 0 else \
             h.rad([(0, "#b89a70"), (0.5, SAND_LO), (1, "#2a1c10")], 0.05, 0.3, 1.0)
         h.add(path(d, fill=lit, stroke=SAND_DK, stroke_width=5))
         for k in range(4):
-            h.add(path(f"M{x0} {60 + k * 130} Q{x0 + sx * 200} {80 + k * 130} {x0 + sx * 260} {110 + k * 120}",
+            h.add(path(f"M{x0} {50 + k * 108} Q{x0 + sx * 170} {66 + k * 108} {x0 + sx * 220} {92 + k * 100}",
                        stroke=INK, stroke_opacity=0.35, stroke_width=4, fill="none"))
-        h.add(path(f"M{x0 + sx * 40} 300 L{x0} 260 L{x0} 340 Z", fill="#140c06"))
+        h.add(path(f"M{x0 + sx * 40} {H / 2:g} L{x0} {H / 2 - 40:g} L{x0} {H / 2 + 40:g} Z", fill="#140c06"))
         p = c.save(f"dome_{side}", h)
-        halves.append(c.sym(f"l5_dome_{side}", [art(p, 300, 600, -300 if sx < 0 else 0, -300)]))
+        halves.append(c.sym(f"l5_dome_{side}", [art(p, 300, H, -300 if sx < 0 else 0, -H / 2)]))
     socket = picture("dome_star_socket", 120, 120, lambda v: v.add(poly(star_points(60, 60, 56, 24), fill="#0a0603",
                                                                           stroke=BRONZE_DK, stroke_width=3)))
     children = [

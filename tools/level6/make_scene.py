@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 sys.path.append(os.path.dirname(HERE))
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
 
+from arrowkeys import down_arrow_keys
 from fit_item import fitted
 import content
 from content import put, symbol, hot, pic
@@ -58,7 +59,8 @@ def scene():
     children += [
         put("l6_arrow_left", "a_left", 10, 276, mouseChildren=False),
         put("l6_arrow_right", "a_right", 944, 276, mouseChildren=False),
-        put("l6_arrow_down", "a_down", 464, 566, mouseChildren=False),
+        put("l6_arrow_down", "a_down", 464, 566, mouseChildren=False,
+            keys=down_arrow_keys(464, len(LABELS), {frame["r2-k2"]})),
     ]
     symbol("gameScene6", children, frames=len(LABELS), labels=frame, cls="gameScene6")
 

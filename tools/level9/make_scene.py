@@ -20,6 +20,7 @@ import random
 import art9
 import items9
 from art9 import BRASS, DARK, GREEN, INK, IRON, LAMP, SEA, STONE, WOOD, dim, face, finish, glow, lit, new, part, save, shadow
+from arrowkeys import down_arrow_keys
 from svgkit import ASSETS, box, planks, plate, recess, round_recess, speckle, wood_grain
 
 SYMBOLS = {}
@@ -1134,7 +1135,8 @@ def arrows():
         symbol(f"l9_arrow_{name}", [art(f"arrow_{name}", w, h)])
     return [placed("a_left", "l9_arrow_left", 10, 276, mouseChildren=False),
             placed("a_right", "l9_arrow_right", 944, 276, mouseChildren=False),
-            placed("a_down", "l9_arrow_down", 464, 566, mouseChildren=False)]
+            placed("a_down", "l9_arrow_down", 464, 566, mouseChildren=False,
+                   keys=down_arrow_keys(464, len(LABELS), {LABELS.index("r1gui") + 1}))]
 
 
 def scene():
