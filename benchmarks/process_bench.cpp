@@ -80,8 +80,8 @@ Run startWindowProgram() {
 }
 
 // Runs a program to its end through the small "run" probe, which reports
-// its CPU time and peak memory.
-Run measured(const std::vector<std::string>& args) {
+// its CPU time and peak memory; in `dir` when given.
+Run measured(const std::vector<std::string>& args, const fs::path& dir = {}) {
     useOffscreenDevices();
     std::vector<std::string> all{fs::read_symlink("/proc/self/exe").string(), "--probe", "run"};
     all.insert(all.end(), args.begin(), args.end());
@@ -94,6 +94,7 @@ Run measured(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     Run r;
     auto t = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -166,8 +167,11 @@ void playScript(benchmark::State& state, const LevelInfo& level, const fs::path&
             out << (shot ? "" : line) << "\n";
         }
     }
+    // The screenshots land in a folder of the benchmark's own, dropped after.
+    fs::path shotDir = fs::temp_directory_path() / ("bench-shots-" + std::to_string(getpid()));
+    fs::create_directories(shotDir);
     for (auto _ : state) {
-        Run r = measured({PLAYTEST_BIN, script.string()});
+        Run r = measured({PLAYTEST_BIN, script.string()}, shotDir);
         Run b = measured({PLAYTEST_BIN, bare.string()});
         if (!r.ok || !b.ok) return state.SkipWithError(("the play script failed: " + script.string()).c_str());
         state.SetIterationTime(r.wallS);
@@ -181,6 +185,7 @@ void playScript(benchmark::State& state, const LevelInfo& level, const fs::path&
     }
     std::error_code ec;
     fs::remove(bare, ec);
+    fs::remove_all(shotDir, ec);
 }
 
 }  // namespace
