@@ -22,7 +22,7 @@
 #include "core/Viewmc.h"
 #include "runtime/TextField.h"
 #include "levels/Levels.h"
-#include "levels/level8/Degrees.h"
+#include "levels/common/Degrees.h"
 #include "runtime/App.h"
 #include "runtime/ContentLoader.h"
 #include "runtime/headless/HeadlessPlatform.h"
@@ -307,9 +307,9 @@ TEST(Level8Clues, ALockVisitedFirstDrawsTheCodeItsClueShows) {
 TEST(Level8Angles, WholeDegreesLieInTheDisplaysRange) {
     const std::pair<long, int> cases[] = {{0, 0},     {180, 180}, {-180, 180}, {210, -150}, {270, -90},
                                           {-90, -90}, {360, 0},   {540, 180},  {-181, 179}, {181, -179}};
-    for (auto [in, out] : cases) EXPECT_EQ(game::level8::normalDegrees(in), out) << in;
-    EXPECT_EQ(game::level8::wholeDegrees(json(269.6), 0), -90);
-    EXPECT_EQ(game::level8::wholeDegrees(json("180"), 7), 7);  // a stored text is no angle
+    for (auto [in, out] : cases) EXPECT_EQ(game::common::normalDegrees(in), out) << in;
+    EXPECT_EQ(game::common::wholeDegrees(json(269.6), 0), -90);
+    EXPECT_EQ(game::common::wholeDegrees(json("180"), 7), 7);  // a stored text is no angle
 }
 
 // Leaving a close-up while its step is pending: nothing reaches a view shown

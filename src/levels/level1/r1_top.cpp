@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/common/Degrees.h"
 #include "runtime/App.h"
 
 namespace game::level1 {
@@ -27,12 +28,7 @@ r1_top::r1_top(const rt::ClipInit& init) : View(init) {
     hookTaps();
 }
 
-int r1_top::normalised(int degrees) {
-    int d = degrees % 360;
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
+int r1_top::normalised(int degrees) { return common::normalDegrees(degrees); }
 
 void r1_top::onTap(const std::string& name, rt::Event&) {
     switch (step_) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "levels/common/Degrees.h"
 #include "levels/common/PressButtons.h"
 #include "runtime/App.h"
 
@@ -43,12 +44,7 @@ int g6_r3_y2::stepOf(const std::string& button) {
 }
 
 // 180 and -180 are one direction; it is kept as 180.
-int g6_r3_y2::normalized(int degrees) {
-    int d = degrees % 360;
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
+int g6_r3_y2::normalized(int degrees) { return common::normalDegrees(degrees); }
 
 void g6_r3_y2::enterWait() {
     showWhileUsed({{"btn_bottom", "g6_a"}});

@@ -1,6 +1,6 @@
 #include "Gauge.h"
 
-#include "Degrees.h"
+#include "levels/common/Degrees.h"
 #include "Level8Codes.h"
 
 namespace game::level8 {
@@ -9,7 +9,7 @@ Gauge::Gauge(const rt::ClipInit& init, Setup setup)
     : PieceCloseUp(init, setup.piece, setup.missingKey, "openlock"), setup_(std::move(setup)) {
     addFrameScript(kOpenFrame, *this, [this] {
         rt::DisplayObject* needle = child("needle");
-        int present = needle ? wholeDegrees(needle->rotation) : 0;
+        int present = needle ? common::wholeDegrees(needle->rotation) : 0;
         angle_ = _r ? Level8Codes::gaugeAngle(*_r, setup_.angleKey, present) : present;
         needleLive_ = true;
         showAngle();
@@ -31,7 +31,7 @@ void Gauge::onTap(const std::string& name, rt::Event&) {
     if (name == setup_.piece) {
         setState("open");
     } else if (name == "needle" && needleLive_) {
-        angle_ = normalDegrees(angle_ + kStep);
+        angle_ = common::normalDegrees(angle_ + kStep);
         showAngle();
         if (_r) _r->setData(setup_.angleKey, angle_);
     }

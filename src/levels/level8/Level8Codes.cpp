@@ -1,6 +1,6 @@
 #include "Level8Codes.h"
 
-#include "Degrees.h"
+#include "levels/common/Degrees.h"
 #include "core/ArrayUtil.h"
 
 namespace game::level8 {
@@ -22,7 +22,7 @@ nlohmann::json Level8Codes::wheelCode(MainGame& root) {
 }
 
 int Level8Codes::gaugeAngle(MainGame& root, const std::string& key, int fallback) {
-    return wholeDegrees(root.getData(key, fallback), fallback);
+    return common::wholeDegrees(root.getData(key, fallback), fallback);
 }
 
 nlohmann::json Level8Codes::entry(const nlohmann::json& code, size_t k) {

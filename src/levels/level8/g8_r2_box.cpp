@@ -1,6 +1,6 @@
 #include "g8_r2_box.h"
 
-#include "Degrees.h"
+#include "levels/common/Degrees.h"
 #include "levels/common/PressButtons.h"
 #include "runtime/App.h"
 
@@ -23,7 +23,7 @@ g8_r2_box::g8_r2_box(const rt::ClipInit& init) : View(init) {
     for (int k = 1; k <= kDiscs; ++k) {
         rt::MovieClip* disc = clip(discName(k));
         common::PressButtons::rest(*this, disc);
-        if (disc) angles_[k - 1] = wholeDegrees(disc->rotation);
+        if (disc) angles_[k - 1] = common::wholeDegrees(disc->rotation);
     }
     onState("wait", [this] {
         stop();
@@ -79,7 +79,7 @@ void g8_r2_box::turnTick() {
     if (countdown_ != 0) {
         for (int k : turning_) {
             int& a = angles_[k - 1];
-            a = normalDegrees(a + kTurnStep);
+            a = common::normalDegrees(a + kTurnStep);
             if (rt::DisplayObject* disc = child(discName(k))) disc->rotation = a;
         }
         countdown_ -= kTurnStep;

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace game::level8 {
+namespace game::common {
 
 // Angles are kept as whole degrees in (-180, 180], the range the display
 // holds them in (180 stays 180, 210 becomes -150), so that comparing a
@@ -22,4 +22,4 @@ inline int wholeDegrees(const nlohmann::json& v, int fallback) {
 
 inline int wholeDegrees(double d) { return wholeDegrees(nlohmann::json(d), 0); }
 
-}  // namespace game::level8
+}  // namespace game::common
