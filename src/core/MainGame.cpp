@@ -199,6 +199,7 @@ void MainGame::init_v() {
     myArray.fill(0);
     itemsbar_x = -1024;
     runStates_ = catalog_.newRun(app().random());
+    run_ = std::make_unique<rt::Owner>();
 }
 
 json MainGame::namedFields() const {

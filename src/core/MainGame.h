@@ -60,6 +60,9 @@ public:
     nlohmann::json& getData(const std::string& key, nlohmann::json def);
     void setData(const std::string& key, nlohmann::json value);
     void init_v();
+    // Owns the steps that belong to this run and outlive their view: a new
+    // run ends them, so none writes into the run after it.
+    const rt::Owner& thisRun() const { return *run_; }
     void main_init();
     void exitss();
 
@@ -129,6 +132,7 @@ private:
     void finishTransition();
     void hideChild(const std::string& n);
 
+    std::unique_ptr<rt::Owner> run_ = std::make_unique<rt::Owner>();
     std::unique_ptr<rt::Owner> loadWatch_;  // the load report listeners live while it does
     bool transition_ = false;
     std::shared_ptr<rt::Picture> nl_bitmap;

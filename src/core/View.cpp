@@ -153,9 +153,10 @@ void View::laterBeyond(double ms, std::function<void()> shown, std::function<voi
     if (!_r) return;
     MainGame* root = _r;
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-    // Owned by the root, so the step runs whatever becomes of the view; the
-    // view is reached only through the weak link, and only while it shows.
-    app().timers().after(*root, ms, [root, self, shown = std::move(shown), gone = std::move(gone)] {
+    // Owned by the run, so the step runs whatever becomes of the view but
+    // not into a new run; the view is reached only through the weak link,
+    // and only while it shows.
+    app().timers().after(root->thisRun(), ms, [root, self, shown = std::move(shown), gone = std::move(gone)] {
         auto view = std::dynamic_pointer_cast<View>(self.lock());
         if (view && view->onDisplay()) {
             if (shown) shown();

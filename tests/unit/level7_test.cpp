@@ -206,6 +206,24 @@ TEST(Level7Snake, ACodeOfZerosOpensTheLockAsSoonAsItIsSeen) {
     EXPECT_EQ(g.root()->getData("g7.rooms.r1_snake.solved", false), true);
 }
 
+// A code matched just before the player quits to the title: the delayed
+// opening belongs to that run and never reaches the next one.
+TEST(Level7Snake, AnOpeningPendingWhenTheRunEndsDoesNotSolveTheNextRun) {
+    Level7App g;
+    g.root()->setData("g7.rooms.r3_gui.nums", nlohmann::json::array({0, 0, 0, 1}));
+    game::View* snake = g.view("r1-snake");
+    ASSERT_NE(snake, nullptr);
+    g.press("area");
+    g.press("n4");
+    ASSERT_EQ(g.root()->getData("g7.r1_snake.nums.n4", ""), "1");
+    ASSERT_EQ(snake->state(), "wait");  // the lock opens a moment after the match
+    g.root()->init_v();
+    g.root()->goToFrame(2);
+    g.ticks(30);
+    EXPECT_EQ(g.root()->getData("g7.rooms.r1_snake.solved", false), false);
+    EXPECT_EQ(g.sounds("bgm_ok"), 0);
+}
+
 // The hatch torn down in the middle of the tongs' animation, with its room or
 // with the whole level, or with the app itself: the ball is handed over once
 // to a bar still there, and nothing reaches what is gone (the sanitizers see it).
