@@ -20,9 +20,7 @@ void g4_r1_guice::onTap(const std::string& name, rt::Event&) {
     if (name == "g4_ya") return void(pick("g4_ya", "g4_r1_guice_02"));
     if (name != "area" || !inState({"wait"})) return;
     if (used("g4_key1")) return setState("opened");
-    if (!selected("g4_key1")) return say("g4_r1_guice_01");
-    setState("opened");
-    bar()->useItem("g4_key1", {});
+    if (useSelected("g4_key1", {}, "g4_r1_guice_01")) setState("opened");
 }
 
 }  // namespace game::level4

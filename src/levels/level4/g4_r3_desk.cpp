@@ -53,9 +53,7 @@ bool g4_r3_desk::dialsRead() const {
 void g4_r3_desk::onTap(const std::string& name, rt::Event&) {
     if (name == "g4_handle") return void(pick("g4_handle", "g4_r3_desk_02"));
     if (name == "area" && inState({"wait"})) {
-        if (!selected("g4_budao")) return say("g4_r3_desk_01");
-        setState("ready");
-        bar()->useItem("g4_budao", {});
+        if (useSelected("g4_budao", {}, "g4_r3_desk_01")) setState("ready");
         return;
     }
     if (!inState({"ready", "opened"})) return;

@@ -23,8 +23,7 @@ g4_r3_wall::g4_r3_wall(const rt::ClipInit& init) : View(init) {
 
 void g4_r3_wall::onTap(const std::string& name, rt::Event&) {
     if (name != "panel" || !inState({"wait"}) || used("g4_doorkey")) return;
-    if (!selected("g4_doorkey")) return say("g4_r3_wall_01");
-    bar()->useItem("g4_doorkey", {});
+    if (!useSelected("g4_doorkey", {}, "g4_r3_wall_01")) return;
     if (rt::DisplayObject* p = child("panel")) p->mouseEnabled = false;
     laterOnce("open", kOpenDelayMs, [this] { setState("open"); });
 }

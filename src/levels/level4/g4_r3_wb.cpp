@@ -31,16 +31,12 @@ void g4_r3_wb::onTap(const std::string& name, rt::Event&) {
 }
 
 void g4_r3_wb::mountHandle() {
-    if (!selected("g4_gang")) return say("g4_r3_wb_01");
-    setState("ready");
-    bar()->useItem("g4_gang", {});
+    if (useSelected("g4_gang", {}, "g4_r3_wb_01")) setState("ready");
 }
 
 void g4_r3_wb::removeCover() {
     if (used("g4_screwd")) return setState("open");
-    if (!selected("g4_screwd")) return say("g4_r3_wb_02");
-    setState("open");
-    bar()->useItem("g4_screwd", {});
+    if (useSelected("g4_screwd", {}, "g4_r3_wb_02")) setState("open");
 }
 
 }  // namespace game::level4

@@ -79,22 +79,16 @@ void g6_r3_y1::onTap(const std::string& name, rt::Event&) {
 }
 
 void g6_r3_y1::placeFunnel() {
-    if (!selected("g6_tong2")) return say("g6_r3_y1_02");
-    setState("tong2-ready");
-    bar()->useItem("g6_tong2");
+    if (useSelected("g6_tong2", {}, "g6_r3_y1_02")) setState("tong2-ready");
 }
 
 // The oil goes in through the funnel, so the funnel in place is where it is poured.
 void g6_r3_y1::pour() {
-    if (!selected("g6_hu")) return say("g6_r3_y1_03");
-    setState("hu-ready");
-    bar()->useItem("g6_hu");
+    if (useSelected("g6_hu", {}, "g6_r3_y1_03")) setState("hu-ready");
 }
 
 void g6_r3_y1::placeWrench() {
-    if (!selected("g6_wrench")) return say("g6_r3_y1_01");
-    setState("wrench-ready");
-    bar()->useItem("g6_wrench");
+    if (useSelected("g6_wrench", {}, "g6_r3_y1_01")) setState("wrench-ready");
 }
 
 void g6_r3_y1::poured() {

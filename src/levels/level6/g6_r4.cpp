@@ -22,9 +22,7 @@ rt::Needs g6_r4::needs() {
 
 void g6_r4::onTap(const std::string& name, rt::Event&) {
     if (name == "area") {
-        if (!selected("g6_doorkey")) return say("g6_r4_01");
-        setState("open");
-        bar()->useItem("g6_doorkey");
+        if (useSelected("g6_doorkey", {}, "g6_r4_01")) setState("open");
     } else if (name == "doorop" && _r) {
         _r->nextlevel();
     }

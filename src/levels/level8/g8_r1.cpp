@@ -21,9 +21,8 @@ rt::Needs g8_r1::needs() { return rt::Needs().child("area").child("doorop").chil
 
 void g8_r1::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && inState({"wait"})) {
-        if (!selected("g8_doorkey")) return say("g8_r1_02");
+        if (!useSelected("g8_doorkey", {}, "g8_r1_02")) return;
         setState("open");
-        bar()->useItem("g8_doorkey");
         say("g8_r1_01");
     } else if (name == "doorop" && _r) {
         if (ItemMc* paper = bar() ? bar()->item("g8_paper") : nullptr) paper->visible = false;

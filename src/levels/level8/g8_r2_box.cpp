@@ -55,9 +55,7 @@ rt::Needs g8_r2_box::needs() {
 
 void g8_r2_box::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && inState({"wait"})) {
-        if (!selected("g8_rr")) return say("g8_r2_box_01");
-        setState("ready");
-        bar()->useItem("g8_rr");
+        if (useSelected("g8_rr", {}, "g8_r2_box_01")) setState("ready");
     } else if (int k = numbered(name, "b", 1, kDiscs)) {
         rt::DisplayObject* b4 = child("b4");
         if (b4 && b4->visible) startTurn(k);

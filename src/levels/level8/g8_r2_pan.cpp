@@ -47,9 +47,7 @@ rt::Needs g8_r2_pan::needs() {
 
 void g8_r2_pan::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && inState({"wait"})) {
-        if (!selected("g8_yy")) return say("g8_r2_pan_01");
-        setState("ready");
-        bar()->useItem("g8_yy");
+        if (useSelected("g8_yy", {}, "g8_r2_pan_01")) setState("ready");
     } else if (int m = numbered(name, "b", 1, kButtons)) {
         press(m);
     } else if (name == "g8_yy") {

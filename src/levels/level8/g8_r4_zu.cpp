@@ -38,9 +38,7 @@ void g8_r4_zu::turnTop() {
 void g8_r4_zu::onTap(const std::string& name, rt::Event&) {
     if (name == "area") {
         if (used("g8_key1")) return setState("open");
-        if (!selected("g8_key1")) return say("g8_r4_zu_01");
-        setState("open");
-        bar()->useItem("g8_key1");
+        if (useSelected("g8_key1", {}, "g8_r4_zu_01")) setState("open");
     } else if (name == "topp") {
         turnTop();
     } else if (name == "g8_symbol") {

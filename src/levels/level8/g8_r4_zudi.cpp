@@ -45,9 +45,7 @@ bool g8_r4_zudi::onCode() const { return ArrayUtil::equal(nlohmann::json(wheels_
 
 void g8_r4_zudi::onTap(const std::string& name, rt::Event&) {
     if (name == "area" && inState({"wait"})) {
-        if (!selected("g8_ybtn")) return say("g8_r4_zudi_01");
-        setState("ready");
-        bar()->useItem("g8_ybtn");
+        if (useSelected("g8_ybtn", {}, "g8_r4_zudi_01")) setState("ready");
     } else if (name == "g8_ybtn") {
         setState("show");
     } else if (wheels_.indexOf(name) >= 0) {
